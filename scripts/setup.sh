@@ -1,0 +1,47 @@
+# Set-up shared by run.sh and test.sh (sourced, not run): installs the Debian packages the build
+# and the tests need, then configures and builds the project with CMake into build/.
+
+TESSERA_PACKAGES=(
+    build-essential cmake ninja-build  # compiler and build
+    libgtest-dev libbenchmark-dev      # tests and benchmarks
+    qt6-base-dev fonts-liberation2     # windows, and the reference font of the screens
+)
+
+tessera_missing_packages() {
+    local package
+    for package in "${TESSERA_PACKAGES[@]}"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
+            printf '%s\n' "$package"
+    done
+}
+
+tessera_install_packages() {
+    if ! command -v apt-get >/dev/null 2>&1 || ! command -v dpkg-query >/dev/null 2>&1; then
+        echo "This is not a Debian or Ubuntu system. Install these packages (or their like) and" \
+            "build with CMake by hand, as the README describes:" >&2
+        echo "  ${TESSERA_PACKAGES[*]}" >&2
+        exit 1
+    fi
+    local missing
+    mapfile -t missing < <(tessera_missing_packages)
+    [ "${#missing[@]}" -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    local assume=()
+    if [ -n "${CI:-}" ]; then
+        assume=(-y)
+        export DEBIAN_FRONTEND=noninteractive
+    fi
+    "${sudo[@]}" apt-get update || exit 1
+    "${sudo[@]}" apt-get install "${assume[@]}" --no-install-recommends "${missing[@]}" || exit 1
+}
+
+# tessera_build [cmake --build arguments...]
+tessera_build() {
+    local top
+    top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+    cmake -S "$top" -B "$top/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DTESSERA_BUILD_BENCHMARKS=ON || exit 1
+    cmake --build "$top/build" "$@" || exit 1
+}

@@ -1,0 +1,44 @@
+#include "locator/number_text.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace tessera {
+namespace {
+
+struct ReadCase {
+    std::string text;
+    std::string leading;
+    double value;
+};
+
+TEST(NumberTextTest, ReadsTheLongestLeadingDecimalNumber) {
+    const ReadCase cases[] = {
+        {"", "", 0.0},         {".", ".", 0.0},           {"1.2.3", "1.2", 1.2},
+        {"12.", "12.", 12.0},  {".5", ".5", 0.5},         {"007", "007", 7.0},
+        {"45 ", "45", 45.0},   {" 45", "", 0.0},          {"4x5", "4", 4.0},
+        {"..5", ".", 0.0},     {"112.0740", "112.0740", 112.074},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(LeadingDecimalNumber(c.text), c.leading) << '"' << c.text << '"';
+        EXPECT_EQ(ReadNumber(c.text), c.value) << '"' << c.text << '"';
+    }
+}
+
+TEST(NumberTextTest, ThirtyTwoBitReadingIsTheNearestFloatOfTheText) {
+    EXPECT_EQ(ReadNumber32("44.5833"), 44.5833f);
+    EXPECT_EQ(static_cast<double>(ReadNumber32("44.5833")), 44.58330154418945);
+    // Reading through a double first would round twice; this text sits where that shows.
+    EXPECT_EQ(ReadNumber32("1.00000005960464477539062500000001"), 1.00000011920928955078125f);
+}
+
+TEST(NumberTextTest, NonNegativeNumbersTakeABlankForTheirSign) {
+    EXPECT_EQ(NumberText(36), " 36");
+    EXPECT_EQ(NumberText(0), " 0");
+    EXPECT_EQ(NumberText(19970), " 19970");
+    EXPECT_EQ(NumberText(-5), "-5");
+}
+
+} // namespace
+} // namespace tessera
