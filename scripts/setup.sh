@@ -34,7 +34,7 @@ tessera_install_packages() {
         export DEBIAN_FRONTEND=noninteractive
     fi
     "${sudo[@]}" apt-get update || exit 1
-    "${sudo[@]}" apt-get install "${assume[@]}" --no-install-recommends "${missing[@]}" || exit 1
+    "${sudo[@]}" apt-get install "${assume[@]}" "${missing[@]}" || exit 1
 }
 
 # tessera_build [cmake --build arguments...]
