@@ -1,0 +1,330 @@
+#include "locator/station_file.hpp"
+
+#include <array>
+#include <cerrno>
+#include <cstddef>
+#include <cstdint>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
+
+namespace tessera {
+namespace {
+
+// Station file columns, counted in characters from 1.
+constexpr std::size_t NameFirst = 1;
+constexpr std::size_t NameWidth = 30;
+constexpr std::size_t LongitudeFirst = 33;
+constexpr std::size_t NumberWidth = 8;
+constexpr std::size_t LongitudeLetterColumn = 42;
+constexpr std::size_t LatitudeFirst = 45;
+constexpr std::size_t LastReadColumn = LatitudeFirst + NumberWidth - 1;
+
+void AppendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+bool IsContinuation(unsigned char b) {
+    return (b & 0xC0) == 0x80;
+}
+
+// Length of the well-formed UTF-8 sequence at the start of `s`, 0 when there is none: no
+// overlong forms, no surrogates, nothing above U+10FFFF.
+std::size_t Utf8SequenceLength(std::string_view s) {
+    const auto b0 = static_cast<unsigned char>(s[0]);
+    if (b0 < 0x80) {
+        return 1;
+    }
+    std::size_t length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (b0 >= 0xC2 && b0 <= 0xDF) {
+        length = 2;
+    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+        length = 3;
+        low = b0 == 0xE0 ? 0xA0 : 0x80;
+        high = b0 == 0xED ? 0x9F : 0xBF;
+    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+        length = 4;
+        low = b0 == 0xF0 ? 0x90 : 0x80;
+        high = b0 == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (s.size() < length) {
+        return 0;
+    }
+    const auto b1 = static_cast<unsigned char>(s[1]);
+    if (b1 < low || b1 > high) {
+        return 0;
+    }
+    for (std::size_t i = 2; i < length; ++i) {
+        if (!IsContinuation(static_cast<unsigned char>(s[i]))) {
+            return 0;
+        }
+    }
+    return length;
+}
+
+bool IsValidUtf8(std::string_view s) {
+    std::size_t i = 0;
+    while (i < s.size()) {
+        // Plain ASCII runs are the bulk of a station file; skip them without the full check.
+        if (static_cast<unsigned char>(s[i]) < 0x80) {
+            ++i;
+            continue;
+        }
+        const std::size_t length = Utf8SequenceLength(s.substr(i));
+        if (length == 0) {
+            return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
+// Windows-1252 bytes 0x80-0x9F; the five it leaves undefined stand for the C1 controls of the
+// same value. Bytes 0xA0-0xFF are the Latin-1 code points of the same value.
+constexpr std::array<char32_t, 32> Windows1252High = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+std::string DecodeWindows1252(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size() + bytes.size() / 2);
+    for (const char ch : bytes) {
+        const auto b = static_cast<unsigned char>(ch);
+        if (b >= 0x80 && b <= 0x9F) {
+            AppendUtf8(out, Windows1252High[b - 0x80]);
+        } else {
+            AppendUtf8(out, b);
+        }
+    }
+    return out;
+}
+
+// Byte offsets where the characters 1 to LastReadColumn + 1 of `line` start, or the line's length
+// for those it does not reach. A character is a lead byte with the continuation bytes after it,
+// so a stray byte in a text that is not UTF-8 still counts as one character.
+std::array<std::size_t, LastReadColumn + 1> ColumnOffsets(std::string_view line) {
+    std::array<std::size_t, LastReadColumn + 1> offsets{};
+    std::size_t at = 0;
+    for (auto& offset : offsets) {
+        offset = at;
+        if (at < line.size()) {
+            ++at;
+            while (at < line.size() && IsContinuation(static_cast<unsigned char>(line[at]))) {
+                ++at;
+            }
+        }
+    }
+    return offsets;
+}
+
+std::string LastCharacter(std::string_view line) {
+    if (line.empty()) {
+        return {};
+    }
+    std::size_t start = line.size() - 1;
+    while (start > 0 && IsContinuation(static_cast<unsigned char>(line[start]))) {
+        --start;
+    }
+    return std::string(line.substr(start));
+}
+
+// Upper case of one hemisphere-letter character, for the letters of the 8-bit character set the
+// files are written in; anything else stays as it is.
+std::string UpperCase(std::string letter) {
+    if (letter.size() == 1) {
+        if (letter[0] >= 'a' && letter[0] <= 'z') {
+            letter[0] = static_cast<char>(letter[0] - 'a' + 'A');
+        }
+        return letter;
+    }
+    if (letter.size() != 2 || Utf8SequenceLength(letter) != 2) {
+        return letter;
+    }
+    const char32_t c = (static_cast<char32_t>(letter[0] & 0x1F) << 6) | (letter[1] & 0x3F);
+    char32_t upper = c;
+    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) {
+        upper = c - 0x20;
+    } else if (c == 0xFF) {
+        upper = 0x178;
+    } else if (c == 0x153 || c == 0x161 || c == 0x17E) {
+        upper = c - 1;
+    }
+    std::string out;
+    AppendUtf8(out, upper);
+    return out;
+}
+
+// A message about a station file: its name in double quotes, then a full stop.
+std::string FileMessage(std::string_view lead, std::string_view fileName) {
+    std::string text(lead);
+    text += '"';
+    text += fileName;
+    text += "\".";
+    return text;
+}
+
+// Reads the whole of an open regular file.
+bool ReadAll(int fd, std::string& bytes) {
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && info.st_size > 0) {
+        bytes.reserve(static_cast<std::size_t>(info.st_size));
+    }
+    std::array<char, 1 << 16> buffer{};
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer.data(), buffer.size());
+        if (got == 0) {
+            return true;
+        }
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        bytes.append(buffer.data(), static_cast<std::size_t>(got));
+    }
+}
+
+// Closes the file however the read ends.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+} // namespace
+
+StationFileResult LoadStationFile(const std::filesystem::path& directory,
+                                  std::string_view fileName) {
+    const std::filesystem::path path = directory / std::filesystem::path(fileName);
+    std::error_code error;
+    const auto status = std::filesystem::status(path, error);
+    if (status.type() == std::filesystem::file_type::none) {
+        // The name could not be looked up at all (a folder on the way that may not be searched).
+        return FileUnreadable{};
+    }
+    if (status.type() != std::filesystem::file_type::regular) {
+        return FileMissing{};
+    }
+    // Non-blocking, so a FIFO put in its place since the look-up cannot hold the open.
+    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (file.get() < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) {
+            return FileMissing{};
+        }
+        return FileUnreadable{};
+    }
+    struct stat info {};
+    if (::fstat(file.get(), &info) != 0) {
+        return FileUnreadable{};
+    }
+    if (!S_ISREG(info.st_mode)) {
+        return FileMissing{};
+    }
+    std::string bytes;
+    if (!ReadAll(file.get(), bytes)) {
+        return FileUnreadable{};
+    }
+    return StationFileLines{SplitStationLines(DecodeStationText(bytes))};
+}
+
+std::string DecodeStationText(std::string_view bytes) {
+    constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+    if (bytes.starts_with(ByteOrderMark)) {
+        bytes.remove_prefix(ByteOrderMark.size());
+    }
+    if (IsValidUtf8(bytes)) {
+        return std::string(bytes);
+    }
+    return DecodeWindows1252(bytes);
+}
+
+std::vector<std::string> SplitStationLines(std::string_view text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) {
+            lines.emplace_back(text.substr(start));
+            break;
+        }
+        lines.emplace_back(text.substr(start, end - start));
+        start = end + 1;
+        if (text[end] == '\r' && start < text.size() && text[start] == '\n') {
+            ++start;
+        }
+    }
+    return lines;
+}
+
+StationLine ParseStationLine(std::string_view line) {
+    const auto offsets = ColumnOffsets(line);
+    const auto columns = [&](std::size_t first, std::size_t width) {
+        const std::size_t begin = offsets[first - 1];
+        return std::string(line.substr(begin, offsets[first - 1 + width] - begin));
+    };
+    StationLine parsed;
+    parsed.Name = columns(NameFirst, NameWidth);
+    parsed.LongitudeText = columns(LongitudeFirst, NumberWidth);
+    parsed.LongitudeLetter = UpperCase(columns(LongitudeLetterColumn, 1));
+    parsed.LatitudeText = columns(LatitudeFirst, NumberWidth);
+    parsed.LatitudeLetter = UpperCase(LastCharacter(line));
+    return parsed;
+}
+
+// The current box texts do not matter: a picked line always replaces both of them.
+StationPick ApplyStationLine(const StationLine& line, std::string_view, std::string_view,
+                             bool currentWest, bool currentNorth) {
+    StationPick pick;
+    pick.longitudeText = line.LongitudeText;
+    pick.latitudeText = line.LatitudeText;
+    pick.west = line.LongitudeLetter == "W"   ? true
+                : line.LongitudeLetter == "E" ? false
+                                              : currentWest;
+    pick.north = line.LatitudeLetter == "N"   ? true
+                 : line.LatitudeLetter == "S" ? false
+                                              : currentNorth;
+    pick.countsAsPick = !line.Name.empty();
+    return pick;
+}
+
+std::string MissingFileMessage(std::string_view fileName) {
+    return FileMessage("Could not find the data file ", fileName);
+}
+
+std::string UnreadableFileMessage(std::string_view fileName) {
+    return FileMessage("Could not read the data file ", fileName);
+}
+
+} // namespace tessera
