@@ -1,0 +1,237 @@
+#include "locator/coordinate_entry.hpp"
+#include "locator/grid_locator.hpp"
+
+#include <gtest/gtest.h>
+#include <limits>
+#include <string>
+#include <variant>
+
+namespace tessera {
+namespace {
+
+using Entry = std::variant<GpsEntry, MapEntry>;
+
+Passed Validated(const Entry& entry) {
+    const EntryCheckResult result = std::visit(
+        [](const auto& e) -> EntryCheckResult {
+            if constexpr (std::is_same_v<std::decay_t<decltype(e)>, GpsEntry>) {
+                return ValidateGpsEntry(e);
+            } else {
+                return ValidateMapEntry(e);
+            }
+        },
+        entry);
+    EXPECT_TRUE(std::holds_alternative<Passed>(result));
+    return std::holds_alternative<Passed>(result) ? std::get<Passed>(result) : Passed{};
+}
+
+struct WorkedCase {
+    std::string name;
+    Entry entry;
+    Position position;
+    std::string four;
+    std::string six;
+};
+
+constexpr bool W = true, E = false, N = true, S = false;
+
+TEST(GridLocatorTest, WorkedExamplesGiveTheirPositionsAndLocators) {
+    const WorkedCase cases[] = {
+        {"GPS 112 44.5833 W, 33 58 N",
+         GpsEntry{"112", "44.5833", "33", "58", W, N},
+         {-112.7430550257365, 33.96666666666667},
+         "DM33",
+         "DM33px"},
+        {"MAP 112 44 35 W, 33 58 0 N",
+         MapEntry{"112", "44", "35", "33", "58", "0", W, N},
+         {-112.74305555555556, 33.96666666666667},
+         "DM33",
+         "DM33px"},
+        {"GPS 151 12.5 E, 33 52 S",
+         GpsEntry{"151", "12.5", "33", "52", E, S},
+         {151.20833333333334, -33.86666666666667},
+         "QF56",
+         "QF56od"},
+        {"GPS 71 3.2 W, 42 21.6 N",
+         GpsEntry{"71", "3.2", "42", "21.6", W, N},
+         {-71.05333333412806, 42.36000000635783},
+         "FN42",
+         "FN42li"},
+        {"GPS 20 0.5 W, 10 0.5 S",
+         GpsEntry{"20", "0.5", "10", "0.5", W, S},
+         {-20.008333333333333, -10.008333333333333},
+         "HH99",
+         "HH99xx"},
+        {"GPS 0 31 W, 0 31 S",
+         GpsEntry{"0", "31", "0", "31", W, S},
+         {-0.5166666666666667, -0.5166666666666667},
+         "II99",
+         "II99rl"},
+        {"MAP 0 0 30 W, 0 0 30 S",
+         MapEntry{"0", "0", "30", "0", "0", "30", W, S},
+         {-0.008333333333333333, -0.008333333333333333},
+         "II99",
+         "II99xx"},
+        {"GPS 0 E, 0 N", GpsEntry{"0", "", "0", "", E, N}, {0, 0}, "JJ00", "JJ00aa"},
+        {"GPS 180 W, 90 S", GpsEntry{"180", "", "90", "", W, S}, {-180, -90}, "AA00", "AA00aa"},
+        {"GPS 180 E, 0 N", GpsEntry{"180", "", "0", "", E, N}, {180, 0}, "SJ00", "SJ00aa"},
+        {"GPS 180 E, 90 N", GpsEntry{"180", "", "90", "", E, N}, {180, 90}, "SS00", "SS00aa"},
+        {"GPS 179 59.9833 E, 89 59.9833 S",
+         GpsEntry{"179", "59.9833", "89", "59.9833", E, S},
+         {179.99972165425618, -89.99972165425619},
+         "RA90",
+         "RA90xa"},
+        // Boundaries belong to the unit east and north of them, whatever the arithmetic noise.
+        {"GPS 112 W, 33 N", GpsEntry{"112", "", "33", "", W, N}, {-112, 33}, "DM43", "DM43aa"},
+        {"GPS 2 E, 1 N", GpsEntry{"2", "", "1", "", E, N}, {2, 1}, "JJ11", "JJ11aa"},
+        {"MAP 0 5 0 E, 0 2 30 N",
+         MapEntry{"0", "5", "0", "0", "2", "30", E, N},
+         {5.0 / 60, 2.0 / 60 + 30.0 / 3600},
+         "JJ00",
+         "JJ00bb"},
+        // Minutes of 60 carry into the next degree.
+        {"GPS 1 60 E, 0 60 N", GpsEntry{"1", "60", "0", "60", E, N}, {2, 1}, "JJ11", "JJ11aa"},
+        {"MAP 1 60 0 E, 0 59 60 N",
+         MapEntry{"1", "60", "0", "0", "59", "60", E, N},
+         {2, 1},
+         "JJ11",
+         "JJ11aa"},
+        // West and South of 0 degrees are the same place as East and North.
+        {"GPS 0 W, 0 S", GpsEntry{"0", "", "0", "", W, S}, {0, 0}, "JJ00", "JJ00aa"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Passed passed = Validated(c.entry);
+        EXPECT_EQ(passed.position.longitude, c.position.longitude);
+        EXPECT_EQ(passed.position.latitude, c.position.latitude);
+        EXPECT_EQ(LocatorOf(passed.position), (LocatorPair{c.four, c.six}));
+    }
+}
+
+struct Characters {
+    char field;
+    char square;
+    char subsquare;
+};
+
+Characters OfPosition(const std::string& six, bool longitude) {
+    const std::size_t first = longitude ? 0 : 1;
+    return {six[first], six[first + 2], six[first + 4]};
+}
+
+void ExpectCharacters(Characters actual, Characters expected) {
+    EXPECT_EQ(actual.field, expected.field);
+    EXPECT_EQ(actual.square, expected.square);
+    EXPECT_EQ(actual.subsquare, expected.subsquare);
+}
+
+TEST(GridLocatorTest, EveryWholeDegreeStartsItsSquare) {
+    for (int degrees = -180; degrees <= 180; ++degrees) {
+        SCOPED_TRACE(degrees);
+        const GpsEntry entry{std::to_string(std::abs(degrees)), "", "0", "", degrees < 0, N};
+        const int east = degrees + 180;
+        // An odd degree of longitude is the middle of a 2-degree square: subsquare m.
+        ExpectCharacters(
+            OfPosition(LocatorOf(Validated(entry).position).six, true),
+            {char('A' + east / 20), char('0' + east % 20 / 2), char('a' + east % 2 * 12)});
+    }
+    for (int degrees = -90; degrees <= 90; ++degrees) {
+        SCOPED_TRACE(degrees);
+        const GpsEntry entry{"0", "", std::to_string(std::abs(degrees)), "", E, degrees >= 0};
+        const int north = degrees + 90;
+        ExpectCharacters(OfPosition(LocatorOf(Validated(entry).position).six, false),
+                         {char('A' + north / 10), char('0' + north % 10), 'a'});
+    }
+}
+
+MapEntry MapLongitude(int secondsEastOfEdge) {
+    const int signedSeconds = secondsEastOfEdge - 180 * 3600;
+    const int s = std::abs(signedSeconds);
+    return {std::to_string(s / 3600),
+            std::to_string(s / 60 % 60),
+            std::to_string(s % 60),
+            "0",
+            "",
+            "",
+            signedSeconds < 0,
+            N};
+}
+
+MapEntry MapLatitude(int secondsNorthOfEdge) {
+    const int signedSeconds = secondsNorthOfEdge - 90 * 3600;
+    const int s = std::abs(signedSeconds);
+    return {"0",
+            "",
+            "",
+            std::to_string(s / 3600),
+            std::to_string(s / 60 % 60),
+            std::to_string(s % 60),
+            E,
+            signedSeconds >= 0};
+}
+
+// Every subsquare boundary typed on the MAP screen, and the second just before it.
+TEST(GridLocatorTest, EverySubsquareBoundaryBelongsToTheUnitEastOrNorthOfIt) {
+    for (int seconds = 0; seconds <= 360 * 3600; seconds += 300) {
+        for (const int s : {seconds, seconds - 1}) {
+            if (s < 0) {
+                continue;
+            }
+            SCOPED_TRACE("longitude second " + std::to_string(s));
+            ExpectCharacters(
+                OfPosition(LocatorOf(Validated(MapLongitude(s)).position).six, true),
+                {char('A' + s / 72000), char('0' + s % 72000 / 7200), char('a' + s % 7200 / 300)});
+        }
+    }
+    for (int seconds = 0; seconds <= 180 * 3600; seconds += 150) {
+        for (const int s : {seconds, seconds - 1}) {
+            if (s < 0) {
+                continue;
+            }
+            SCOPED_TRACE("latitude second " + std::to_string(s));
+            ExpectCharacters(
+                OfPosition(LocatorOf(Validated(MapLatitude(s)).position).six, false),
+                {char('A' + s / 36000), char('0' + s % 36000 / 3600), char('a' + s % 3600 / 150)});
+        }
+    }
+}
+
+TEST(GridLocatorTest, CharacterFunctionsEachGiveOneCharacter) {
+    EXPECT_EQ(LongFieldLetter(-180) + LongFieldLetter(180), "AS");
+    EXPECT_EQ(LatFieldLetter(-90) + LatFieldLetter(90), "AS");
+    EXPECT_EQ(LongSquareDigit(2) + LatSquareDigit(1), "11");
+    EXPECT_EQ(LongSubsquareLetter(-0.0) + LatSubsquareLetter(-0.0), "aa");
+    EXPECT_EQ(LongSubsquareLetter(-1.0 / 24) + LatSubsquareLetter(-1.0 / 48), "xx");
+}
+
+// Entries never produce them, but a position off the grid must still give grid characters.
+TEST(GridLocatorTest, PositionsOffTheGridTakeItsNearestEdge) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double huge = std::numeric_limits<double>::max();
+    const struct {
+        Position position;
+        std::string six;
+    } cases[] = {
+        {{180.5, 0}, "SJ00aa"}, {{-180.5, -90.5}, "AA00aa"}, {{huge, -huge}, "SA00aa"},
+        {{0, 1e300}, "JS00aa"}, {{nan, nan}, "SS00aa"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(LocatorOf(c.position).six, c.six)
+            << c.position.longitude << ", " << c.position.latitude;
+    }
+}
+
+TEST(GridLocatorTest, SubsquaresAreShownOnlyWhenEveryMinuteAndSecondBoxIsFilled) {
+    EXPECT_EQ(GpsLocatorChoice(false, false), LocatorChoice::Show6);
+    EXPECT_EQ(GpsLocatorChoice(true, true), LocatorChoice::Show4);
+    // One minute box filled: the squares are still shown, as on the MAP screen.
+    EXPECT_EQ(GpsLocatorChoice(true, false), LocatorChoice::Show4);
+    EXPECT_EQ(GpsLocatorChoice(false, true), LocatorChoice::Show4);
+    for (int empty = 0; empty < 16; ++empty) {
+        const auto choice = MapLocatorChoice(empty & 1, empty & 2, empty & 4, empty & 8);
+        EXPECT_EQ(choice, empty == 0 ? LocatorChoice::Show6 : LocatorChoice::Show4) << empty;
+    }
+}
+
+} // namespace
+} // namespace tessera
