@@ -1,0 +1,182 @@
+#include "locator/bearing.hpp"
+
+#include "locator/number_text.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+
+namespace tessera {
+
+namespace {
+
+// The circle constant as the bearing computation has always used it. Its shortfall against the
+// true value shows in the results, so it must stay exactly this.
+constexpr double Pi = 3.141592;
+constexpr double DegreesToRadians = Pi / 180;
+// A west-positive longitude above this counts as West.
+constexpr double WestThreshold = 0.0001;
+// Added, in radians, to every longitude difference.
+constexpr double LongitudeOffset = 0.0001;
+// A course cosine below this is taken as due south.
+constexpr double DueSouthLimit = -0.9999999;
+constexpr double EarthRadiusKilometers = 6356.775;
+constexpr double MilesPerKilometer = 0.62137;
+constexpr double RoundingHalf = 0.5;
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+std::string_view WithoutLeadingBlanks(std::string_view text) {
+    return text.substr(std::min(text.find_first_not_of(' '), text.size()));
+}
+
+double Sgn(double v) {
+    if (v < 0) {
+        return -1;
+    }
+    return v > 0 ? 1 : 0;
+}
+
+double Signed(double number, bool positive) {
+    return positive ? number : -number;
+}
+
+// The same place, judged on the signed coordinates (North and West positive): the equator and
+// the prime meridian carry no hemisphere, 180 West and 180 East are one meridian, and at a pole
+// every longitude meets.
+bool SamePlace(double latitudeL, double westL, double latitudeD, double westD) {
+    if (latitudeL != latitudeD) {
+        return false;
+    }
+    if (std::fabs(latitudeL) == 90) {
+        return true;
+    }
+    return westL == westD || (std::fabs(westL) == 180 && std::fabs(westD) == 180);
+}
+
+// A west-positive longitude in degrees as an east-positive one in radians.
+double EastRadians(double west) {
+    return ((Sgn(west - WestThreshold) + 1) * 180 - west) * DegreesToRadians;
+}
+
+// The arc cosine in its arctangent form. Rounding can push a cosine a hair outside -1 to 1,
+// where the square root would have no value, so it is held to that range first; at 0 the
+// quotient has no value and the angle is a quarter circle.
+double ArcCos(double v) {
+    const double cosine = std::clamp(v, -1.0, 1.0);
+    if (cosine == 0) {
+        return Pi / 2;
+    }
+    return std::atan(std::sqrt(1 - cosine * cosine) / cosine) + (1 - Sgn(cosine)) * Pi / 2;
+}
+
+// The course in whole degrees from the latitudes, the longitude difference (above Pi when the
+// distant station lies East) and the central angle with its cosine.
+double BearingDegrees(double latitudeL, double phiL, double phiD, double delta, double x,
+                      double c) {
+    const double sinC = std::sin(c);
+    // Two stations typed apart that still meet in one point have no course between them; they
+    // show north, as the same station does.
+    if (sinC == 0) {
+        return 0;
+    }
+    // From a pole every course runs along a meridian: due south from the North Pole, due north
+    // from the South Pole. The short Pi leaves the pole's cosine a hair above 0, which would
+    // otherwise make the typed longitude of a pole steer the course.
+    if (latitudeL == 90) {
+        return 180;
+    }
+    if (latitudeL == -90) {
+        return 0;
+    }
+    const double y = (std::sin(phiD) - std::sin(phiL) * x) / sinC / std::cos(phiL);
+    double theta = y < DueSouthLimit ? Pi : ArcCos(y);
+    // A course cosine of 1 is due north; rounding carries it there (or past it) on the way to the
+    // North Pole. The full-circle step below would turn that exact 0 into due south, a turn meant
+    // only for the antipode.
+    if (theta == 0 && c != Pi) {
+        return 0;
+    }
+    // A station to the West turns the course negative; the antipode leaves it 0.
+    theta = Sgn(delta - Pi) * theta * Sgn(Pi - c);
+    theta = theta + (1 - Sgn(theta)) * Pi;
+    return std::floor(theta / DegreesToRadians + RoundingHalf);
+}
+
+} // namespace
+
+namespace bearing {
+
+EntryErrorCode CheckEntry(std::string_view text, BearingBox box) {
+    const std::string_view rest = WithoutLeadingBlanks(text);
+    for (const char c : rest) {
+        if (!IsDigit(c) && c != '.') {
+            return EntryErrorCode::IllegalCharacter;
+        }
+    }
+    const bool latitude = box == BearingBox::LocalLatitude || box == BearingBox::DistantLatitude;
+    const float limit = latitude ? 90.0f : 180.0f;
+    // No sign gets past the characters, so only the upper limit can be crossed.
+    return ReadNumber32(rest) > limit ? EntryErrorCode::OutOfRange : EntryErrorCode::Passed;
+}
+
+} // namespace bearing
+
+BearingCheckResult ValidateBearingEntry(const BearingEntry& entry) {
+    const std::array<std::string_view, 4> texts = {entry.LocalLatitude, entry.LocalLongitude,
+                                                   entry.DistantLatitude, entry.DistantLongitude};
+    const auto boxOf = [](std::size_t index) { return static_cast<BearingBox>(index + 1); };
+
+    if (std::all_of(texts.begin(), texts.end(), [](std::string_view t) { return t.empty(); })) {
+        return bearing::MissingEntry{BearingBox::LocalLatitude, true};
+    }
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (texts[i].empty()) {
+            return bearing::MissingEntry{boxOf(i), false};
+        }
+    }
+    std::array<double, 4> numbers{};
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const EntryErrorCode code = bearing::CheckEntry(texts[i], boxOf(i));
+        if (code != EntryErrorCode::Passed) {
+            return bearing::EntryError{code, boxOf(i)};
+        }
+        numbers[i] = ReadNumber(WithoutLeadingBlanks(texts[i]));
+    }
+    return bearing::Passed{{numbers[0], numbers[1], numbers[2], numbers[3]}};
+}
+
+BearingResult ComputeBearing(const BearingNumbers& numbers, bool localNorth, bool localWest,
+                             bool distantNorth, bool distantWest) {
+    const double latitudeL = Signed(numbers.LocalLatitude, localNorth);
+    const double westL = Signed(numbers.LocalLongitude, localWest);
+    const double latitudeD = Signed(numbers.DistantLatitude, distantNorth);
+    const double westD = Signed(numbers.DistantLongitude, distantWest);
+    if (SamePlace(latitudeL, westL, latitudeD, westD)) {
+        return {0, 0, 0, true};
+    }
+
+    const double lambdaL = EastRadians(westL);
+    const double lambdaD = EastRadians(westD);
+    const double phiL = DegreesToRadians * latitudeL;
+    const double phiD = DegreesToRadians * latitudeD;
+    double delta = lambdaL - lambdaD + LongitudeOffset;
+    delta = delta + (1 - Sgn(delta)) * Pi;
+    const double x =
+        std::cos(phiD) * std::cos(phiL) * std::cos(delta) + std::sin(phiD) * std::sin(phiL);
+    const double c = ArcCos(x);
+
+    const double kilometers = std::floor(c * EarthRadiusKilometers + RoundingHalf);
+    // Miles come from the rounded kilometres, as the screen has always shown them.
+    const auto miles = static_cast<std::int16_t>(std::floor(kilometers * MilesPerKilometer));
+    return {BearingDegrees(latitudeL, phiL, phiD, delta, x, c), kilometers, miles, false};
+}
+
+std::string ResultText(double value) {
+    return NumberText(static_cast<long long>(value));
+}
+
+} // namespace tessera

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "locator/entry_error.hpp"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace tessera {
+
+// The four boxes of the bearing screen, numbered in the order they are checked and reported.
+enum class BearingBox {
+    LocalLatitude = 1,
+    LocalLongitude = 2,
+    DistantLatitude = 3,
+    DistantLongitude = 4,
+};
+
+// What the bearing screen hands over: each box holds a whole angle in decimal degrees (at most
+// 8 characters), and each coordinate has its own hemisphere choice.
+struct BearingEntry {
+    std::string LocalLatitude;
+    std::string LocalLongitude;
+    std::string DistantLatitude;
+    std::string DistantLongitude;
+    bool LocalNorth = true;
+    bool LocalWest = true;
+    bool DistantNorth = true;
+    bool DistantWest = true;
+
+    friend bool operator==(const BearingEntry&, const BearingEntry&) = default;
+};
+
+// The numbers of the four boxes, unsigned, in box order.
+struct BearingNumbers {
+    double LocalLatitude = 0;
+    double LocalLongitude = 0;
+    double DistantLatitude = 0;
+    double DistantLongitude = 0;
+
+    friend bool operator==(const BearingNumbers&, const BearingNumbers&) = default;
+};
+
+// The outcomes of checking a bearing entry. They live in their own namespace because the GPS and
+// MAP entry checks have outcomes and a box check of the same names.
+namespace bearing {
+
+// Every box passed; its numbers, read as 64-bit floats.
+struct Passed {
+    BearingNumbers Numbers;
+
+    friend bool operator==(const Passed&, const Passed&) = default;
+};
+
+// A box has no characters at all. No message: the screen moves the focus to `Focus`, and starts
+// afresh when all four were empty.
+struct MissingEntry {
+    BearingBox Focus = BearingBox::LocalLatitude;
+    bool AllEmpty = false;
+
+    friend bool operator==(const MissingEntry&, const MissingEntry&) = default;
+};
+
+// The first box, in box order, whose text was refused.
+struct EntryError {
+    EntryErrorCode Code = EntryErrorCode::Passed;
+    BearingBox Box = BearingBox::LocalLatitude;
+
+    friend bool operator==(const EntryError&, const EntryError&) = default;
+};
+
+// The bearing screen's check of one box: leading blanks are skipped; after them only digits and
+// any number of decimal points are allowed (IllegalCharacter otherwise); the number, held as a
+// 32-bit float, must lie within 0 to 90 for a latitude and 0 to 180 for a longitude (OutOfRange
+// otherwise). A text of blanks only passes as 0.
+EntryErrorCode CheckEntry(std::string_view text, BearingBox box);
+
+} // namespace bearing
+
+using BearingCheckResult =
+    std::variant<bearing::Passed, bearing::MissingEntry, bearing::EntryError>;
+
+// Checks the four boxes: first for a missing one (focus to the first empty box), then each box in
+// box order, stopping at the first refusal; on success reads the four numbers.
+BearingCheckResult ValidateBearingEntry(const BearingEntry& entry);
+
+// The course from the local to the distant station and the great-circle distance between them,
+// all whole numbers.
+struct BearingResult {
+    double Bearing = 0;    // degrees clockwise from true north, 0 to 360
+    double Kilometers = 0; // 0 to 19970
+    std::int16_t Miles = 0;
+    bool SameStation = false;
+
+    friend bool operator==(const BearingResult&, const BearingResult&) = default;
+};
+
+// Computes the result for the numbers of a Passed entry and the four hemisphere choices. Never
+// yields a NaN or an infinity.
+BearingResult ComputeBearing(const BearingNumbers& numbers, bool localNorth, bool localWest,
+                             bool distantNorth, bool distantWest);
+
+// A result value as the screen shows it: its digits after one blank (36 gives " 36").
+std::string ResultText(double value);
+
+} // namespace tessera
