@@ -1,9 +1,11 @@
 #include "locator/station_file.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <system_error>
@@ -84,7 +86,15 @@ std::size_t Utf8SequenceLength(std::string_view s) {
 bool IsValidUtf8(std::string_view s) {
     std::size_t i = 0;
     while (i < s.size()) {
-        // Plain ASCII runs are the bulk of a station file; skip them without the full check.
+        // Plain ASCII is the bulk of a station file; pass it eight bytes at a time.
+        std::uint64_t eight = 0;
+        if (s.size() - i >= sizeof eight) {
+            std::memcpy(&eight, s.data() + i, sizeof eight);
+            if ((eight & 0x8080808080808080U) == 0) {
+                i += sizeof eight;
+                continue;
+            }
+        }
         if (static_cast<unsigned char>(s[i]) < 0x80) {
             ++i;
             continue;
@@ -184,16 +194,18 @@ std::string FileMessage(std::string_view lead, std::string_view fileName) {
     return text;
 }
 
-// Reads the whole of an open regular file.
-bool ReadAll(int fd, std::string& bytes) {
-    struct stat info {};
-    if (::fstat(fd, &info) == 0 && info.st_size > 0) {
-        bytes.reserve(static_cast<std::size_t>(info.st_size));
-    }
-    std::array<char, 1 << 16> buffer{};
+// Reads an open file to its end, straight into `bytes`. The size the file had when opened is only
+// a first guess: files under /proc say 0, and a file may grow while it is read.
+bool ReadAll(int fd, std::size_t expectedSize, std::string& bytes) {
+    bytes.resize(expectedSize + 1);
+    std::size_t filled = 0;
     for (;;) {
-        const ssize_t got = ::read(fd, buffer.data(), buffer.size());
+        if (filled == bytes.size()) {
+            bytes.resize(bytes.size() * 2);
+        }
+        const ssize_t got = ::read(fd, bytes.data() + filled, bytes.size() - filled);
         if (got == 0) {
+            bytes.resize(filled);
             return true;
         }
         if (got < 0) {
@@ -202,7 +214,18 @@ bool ReadAll(int fd, std::string& bytes) {
             }
             return false;
         }
-        bytes.append(buffer.data(), static_cast<std::size_t>(got));
+        filled += static_cast<std::size_t>(got);
+    }
+}
+
+// Turns the bytes of a station file into its UTF-8 text where they lie.
+void DecodeInPlace(std::string& bytes) {
+    constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+    if (bytes.starts_with(ByteOrderMark)) {
+        bytes.erase(0, ByteOrderMark.size());
+    }
+    if (!IsValidUtf8(bytes)) {
+        bytes = DecodeWindows1252(bytes);
     }
 }
 
@@ -253,35 +276,37 @@ StationFileResult LoadStationFile(const std::filesystem::path& directory,
         return FileMissing{};
     }
     std::string bytes;
-    if (!ReadAll(file.get(), bytes)) {
+    if (!ReadAll(file.get(), static_cast<std::size_t>(info.st_size), bytes)) {
         return FileUnreadable{};
     }
-    return StationFileLines{SplitStationLines(DecodeStationText(bytes))};
+    DecodeInPlace(bytes);
+    return StationFileLines{SplitStationLines(bytes)};
 }
 
 std::string DecodeStationText(std::string_view bytes) {
-    constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-    if (bytes.starts_with(ByteOrderMark)) {
-        bytes.remove_prefix(ByteOrderMark.size());
-    }
-    if (IsValidUtf8(bytes)) {
-        return std::string(bytes);
-    }
-    return DecodeWindows1252(bytes);
+    std::string text(bytes);
+    DecodeInPlace(text);
+    return text;
 }
 
 std::vector<std::string> SplitStationLines(std::string_view text) {
     std::vector<std::string> lines;
+    // The next CR and LF are each looked for again only once passed, so a file with one kind of
+    // end marker is not searched twice per line.
+    std::size_t nextCr = text.find('\r');
+    std::size_t nextLf = text.find('\n');
     std::size_t start = 0;
     while (start < text.size()) {
-        const std::size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) {
-            lines.emplace_back(text.substr(start));
-            break;
+        if (nextCr < start) {
+            nextCr = text.find('\r', start);
         }
+        if (nextLf < start) {
+            nextLf = text.find('\n', start);
+        }
+        const std::size_t end = std::min({nextCr, nextLf, text.size()});
         lines.emplace_back(text.substr(start, end - start));
         start = end + 1;
-        if (text[end] == '\r' && start < text.size() && text[start] == '\n') {
+        if (end == nextCr && nextLf == end + 1) {
             ++start;
         }
     }
