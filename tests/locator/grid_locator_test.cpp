@@ -1,6 +1,7 @@
 #include "locator/coordinate_entry.hpp"
 #include "locator/grid_locator.hpp"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <limits>
 #include <string>
@@ -11,16 +12,15 @@ namespace {
 
 using Entry = std::variant<GpsEntry, MapEntry>;
 
+EntryCheckResult Validate(const GpsEntry& entry) {
+    return ValidateGpsEntry(entry);
+}
+EntryCheckResult Validate(const MapEntry& entry) {
+    return ValidateMapEntry(entry);
+}
+
 Passed Validated(const Entry& entry) {
-    const EntryCheckResult result = std::visit(
-        [](const auto& e) -> EntryCheckResult {
-            if constexpr (std::is_same_v<std::decay_t<decltype(e)>, GpsEntry>) {
-                return ValidateGpsEntry(e);
-            } else {
-                return ValidateMapEntry(e);
-            }
-        },
-        entry);
+    const EntryCheckResult result = std::visit([](const auto& e) { return Validate(e); }, entry);
     EXPECT_TRUE(std::holds_alternative<Passed>(result));
     return std::holds_alternative<Passed>(result) ? std::get<Passed>(result) : Passed{};
 }
