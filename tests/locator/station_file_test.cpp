@@ -203,6 +203,7 @@ protected:
     }
     void TearDown() override {
         std::error_code ignored;
+        fs::permissions(dir_, fs::perms::owner_all, ignored);
         fs::permissions(dir_ / "local.txt", fs::perms::owner_all, ignored);
         fs::remove_all(dir_, ignored);
     }
@@ -300,13 +301,19 @@ TEST_F(StationFileFolder, AFileWhoseReadFailsIsUnreadable) {
     EXPECT_EQ(Load(), StationFileResult(FileUnreadable{}));
 }
 
-TEST_F(StationFileFolder, AFileWithoutReadPermissionIsUnreadable) {
+TEST_F(StationFileFolder, NoPermissionIsUnreadable) {
     Write("local.txt", "a\n");
     fs::permissions(dir_ / "local.txt", fs::perms::none);
     if (std::ifstream(dir_ / "local.txt").is_open()) {
-        GTEST_SKIP() << "read permission is not enforced for this user";
+        GTEST_SKIP() << "permissions are not enforced for this user";
     }
-    EXPECT_EQ(Load(), StationFileResult(FileUnreadable{}));
+    EXPECT_EQ(Load(), StationFileResult(FileUnreadable{})) << "file without read permission";
+
+    // A folder that may not be searched cannot tell whether the file is there.
+    fs::permissions(dir_ / "local.txt", fs::perms::owner_all);
+    fs::permissions(dir_, fs::perms::owner_read);
+    EXPECT_EQ(Load(), StationFileResult(FileUnreadable{})) << "folder not searchable";
+    fs::permissions(dir_, fs::perms::owner_all);
 }
 
 } // namespace
