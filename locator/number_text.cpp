@@ -39,7 +39,9 @@ double ReadNumber(std::string_view text) { return ReadAs<double>(text); }
 float ReadNumber32(std::string_view text) { return ReadAs<float>(text); }
 
 std::string NumberText(long long value) {
-    return (value < 0 ? "" : " ") + std::to_string(value);
+    std::string text(value < 0 ? "" : " ");
+    text += std::to_string(value);
+    return text;
 }
 
 } // namespace tessera
