@@ -1,0 +1,34 @@
+#include "screens/Module1.hpp"
+
+#include "screens/frmGridOpen.hpp"
+
+#include <QString>
+#include <QWidget>
+
+namespace tessera {
+namespace {
+
+// Windows live until the program ends and are never destroyed, not even after the event loop:
+// a window outliving the application object must not be torn down by it.
+template <class F>
+F& OneInstance() {
+    static F* const form = new F;
+    return *form;
+}
+
+} // namespace
+
+void Main() {
+    GridOpen().Show();
+}
+
+void SetWindowTitle(QWidget& form, std::int16_t blanks) {
+    form.setWindowTitle(QString(" Tessera - Version 1.0") + QString(blanks, QChar(' ')) +
+                        QString("KESTROW, 2003"));
+}
+
+frmGridOpen& GridOpen() {
+    return OneInstance<frmGridOpen>();
+}
+
+} // namespace tessera

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+
+class QWidget;
+
+namespace tessera {
+
+class frmGridOpen;
+
+// The program's start: shows the opening screen and returns; the event loop then runs until a
+// screen ends the program.
+void Main();
+
+// The title of every window: " Tessera - Version 1.0", `blanks` blanks, "KESTROW, 2003".
+void SetWindowTitle(QWidget& form, std::int16_t blanks);
+
+// The one instance of each form, created on first use and kept until the program ends.
+frmGridOpen& GridOpen();
+
+} // namespace tessera

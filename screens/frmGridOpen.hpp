@@ -1,0 +1,33 @@
+#pragma once
+
+#include "shared/controls.hpp"
+#include "shared/form.hpp"
+
+class QLabel;
+
+namespace tessera {
+
+// The opening screen: the program's title and a row of buttons leading to the calculator screens,
+// with the information windows in its menu.
+class frmGridOpen : public ui::Form {
+    Q_OBJECT
+
+public:
+    frmGridOpen();
+
+protected:
+    void Form_Load() override;
+
+private:
+    void cmdProgramExit_Click();
+    void mnuExit_Click();
+
+    QLabel& lblTitle;
+    ui::CommandButton& cmdGPS;
+    ui::CommandButton& cmdMAP;
+    ui::CommandButton& cmdBearing;
+    ui::CommandButton& cmdLocation;
+    ui::CommandButton& cmdProgramExit;
+};
+
+} // namespace tessera

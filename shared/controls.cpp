@@ -1,0 +1,190 @@
+#include "shared/controls.hpp"
+
+#include "shared/caption.hpp"
+#include "shared/color.hpp"
+
+#include <QAction>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <utility>
+
+namespace tessera::ui {
+namespace {
+
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+Qt::Alignment AlignmentOf(Align align) {
+    switch (align) {
+    case Align::Center:
+        return Qt::AlignHCenter;
+    case Align::Right:
+        return Qt::AlignRight;
+    case Align::Left:
+        break;
+    }
+    return Qt::AlignLeft;
+}
+
+void SetColor(QWidget& control, QPalette::ColorRole role, std::uint32_t colorNumber) {
+    QPalette palette = control.palette();
+    palette.setColor(role, ColorOf(colorNumber));
+    control.setPalette(palette);
+}
+
+void Prepare(QWidget& control, const char* name, const TwipsRect& rect,
+             const std::optional<QFont>& font) {
+    control.setObjectName(name);
+    if (font) {
+        control.setFont(*font);
+    }
+    PlaceTwips(control, rect);
+}
+
+QAction& Named(QAction& action, const char* name, std::function<void()> triggered) {
+    action.setObjectName(name);
+    if (triggered) {
+        QObject::connect(&action, &QAction::triggered, &action, std::move(triggered));
+    }
+    return action;
+}
+
+} // namespace
+
+CommandButton::CommandButton(QWidget& parent) : QPushButton(&parent) {
+    // Outside a dialog Qt leaves Enter to the window; the screens' buttons take it themselves.
+    setAutoDefault(true);
+}
+
+QRect CommandButton::CaptionRect() const {
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    QRect rect = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    if (isDown()) {
+        rect.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
+                       style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
+    }
+    return rect;
+}
+
+int CommandButton::CaptionFlags() const {
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const bool underline = style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this) != 0;
+    return Qt::AlignCenter | Qt::TextWordWrap |
+           (underline ? Qt::TextShowMnemonic : Qt::TextHideMnemonic);
+}
+
+void CommandButton::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QString caption = option.text;
+    option.text.clear();
+    painter.drawControl(QStyle::CE_PushButton, option);
+    painter.drawItemText(CaptionRect(), CaptionFlags(), option.palette, isEnabled(), caption,
+                         QPalette::ButtonText);
+}
+
+QLabel& AddLabel(QWidget& parent, const LabelSpec& spec) {
+    auto* label = new QLabel(&parent);
+    Prepare(*label, spec.name, spec.rect, spec.font);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(AlignmentOf(spec.align) | Qt::AlignTop);
+    SetLabelCaption(*label, spec.caption);
+    if (spec.foreColor) {
+        SetColor(*label, QPalette::WindowText, *spec.foreColor);
+    }
+    if (spec.backColor) {
+        SetColor(*label, QPalette::Window, *spec.backColor);
+        label->setAutoFillBackground(true);
+    }
+    if (spec.border) {
+        label->setFrameStyle(QFrame::Box | QFrame::Plain);
+        label->setLineWidth(1);
+    }
+    // The shown text stays the label's accessible name; an output label says what it shows.
+    label->setAccessibleDescription(Text(spec.shows));
+    return *label;
+}
+
+QLineEdit& AddTextBox(QWidget& parent, const TextBoxSpec& spec) {
+    auto* box = new QLineEdit(&parent);
+    Prepare(*box, spec.name, spec.rect, spec.font);
+    box->setMaxLength(spec.maxLength);
+    box->setAlignment(AlignmentOf(spec.align) | Qt::AlignVCenter);
+    box->setAccessibleName(Text(spec.holds));
+    if (spec.backColor) {
+        SetColor(*box, QPalette::Base, *spec.backColor);
+    }
+    return *box;
+}
+
+QFrame& AddFrame(QWidget& parent, const FrameSpec& spec) {
+    auto* frame = new QFrame(&parent);
+    Prepare(*frame, spec.name, spec.rect, std::nullopt);
+    frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    frame->setAccessibleName(Text(spec.holds));
+    if (spec.backColor) {
+        SetColor(*frame, QPalette::Window, *spec.backColor);
+        frame->setAutoFillBackground(true);
+    }
+    return *frame;
+}
+
+QRadioButton& AddOption(QFrame& frame, const OptionSpec& spec) {
+    auto* option = new QRadioButton(Text(spec.caption), &frame);
+    Prepare(*option, spec.name, spec.rect, spec.font);
+    return *option;
+}
+
+CommandButton& AddButton(QWidget& parent, const ButtonSpec& spec) {
+    auto* button = new CommandButton(parent);
+    Prepare(*button, spec.name, spec.rect, std::nullopt);
+    button->setText(Text(spec.caption));
+    if (spec.clicked) {
+        QObject::connect(button, &QPushButton::clicked, button, spec.clicked);
+    }
+    return *button;
+}
+
+QMenu& AddMenu(QMenuBar& bar, const char* name, std::string_view caption) {
+    QMenu* menu = bar.addMenu(Text(caption));
+    menu->setObjectName(name);
+    menu->menuAction()->setObjectName(name);
+    return *menu;
+}
+
+QAction& AddMenuItem(QMenu& menu, const char* name, std::string_view caption,
+                     std::function<void()> triggered) {
+    return Named(*menu.addAction(Text(caption)), name, std::move(triggered));
+}
+
+QAction& AddMenuSeparator(QMenu& menu, const char* name) {
+    return Named(*menu.addSeparator(), name, {});
+}
+
+QAction& AddMenuBarItem(QMenuBar& bar, const char* name, std::string_view caption,
+                        std::function<void()> triggered) {
+    return Named(*bar.addAction(Text(caption)), name, std::move(triggered));
+}
+
+void SetTabOrder(std::initializer_list<QWidget*> order) {
+    QWidget* previous = nullptr;
+    for (QWidget* control : order) {
+        if (previous != nullptr) {
+            QWidget::setTabOrder(previous, control);
+        }
+        previous = control;
+    }
+}
+
+} // namespace tessera::ui

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "shared/twips.hpp"
+
+#include <QFont>
+#include <QPushButton>
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <optional>
+#include <string_view>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QRadioButton;
+
+// Factories for the controls of the screens. Each control is named after its name on the screen
+// (`lblTitle`, `cmdGPS`), placed by twips in its container and given what a screen reader needs.
+// Unset fonts and colours come from the container: the form's font, the window-text colour.
+namespace tessera::ui {
+
+enum class Align { Left, Center, Right };
+
+// A command button whose caption breaks onto further lines when the button is too narrow for one,
+// as the screens' buttons need. Enter presses it while it has the focus, as Space does.
+class CommandButton : public QPushButton {
+    Q_OBJECT
+
+public:
+    explicit CommandButton(QWidget& parent);
+
+    // Where the caption is drawn, and how (alignment, line breaking, access key).
+    QRect CaptionRect() const;
+    int CaptionFlags() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+struct LabelSpec {
+    const char* name;
+    std::string_view caption; // "&&" shows one ampersand
+    TwipsRect rect;
+    std::optional<QFont> font = {};
+    Align align = Align::Left;
+    std::optional<std::uint32_t> foreColor = {};
+    std::optional<std::uint32_t> backColor = {}; // none: transparent, the container shows through
+    bool border = false;                         // a single line
+    std::string_view shows = {}; // an output label: what it shows, for screen readers
+};
+// Labels break their text into lines at their width.
+QLabel& AddLabel(QWidget& parent, const LabelSpec& spec);
+
+struct TextBoxSpec {
+    const char* name;
+    std::string_view holds; // what is typed into it ("Longitude degrees"), for screen readers
+    TwipsRect rect;
+    int maxLength;
+    std::optional<QFont> font = {};
+    std::optional<std::uint32_t> backColor = {};
+    Align align = Align::Center;
+};
+// A single-line text box, empty, that refuses characters past its maximum length.
+QLineEdit& AddTextBox(QWidget& parent, const TextBoxSpec& spec);
+
+struct FrameSpec {
+    const char* name;
+    std::string_view holds; // what its option buttons choose ("Longitude hemisphere")
+    TwipsRect rect;
+    std::optional<std::uint32_t> backColor = {};
+};
+// A frame without caption; the option buttons in it form one choice.
+QFrame& AddFrame(QWidget& parent, const FrameSpec& spec);
+
+struct OptionSpec {
+    const char* name;
+    std::string_view caption; // "&" marks the access key
+    TwipsRect rect;           // within the frame
+    std::optional<QFont> font = {};
+};
+QRadioButton& AddOption(QFrame& frame, const OptionSpec& spec);
+
+struct ButtonSpec {
+    const char* name;
+    std::string_view caption; // "&" marks the access key
+    TwipsRect rect;
+    std::function<void()> clicked = {};
+};
+CommandButton& AddButton(QWidget& parent, const ButtonSpec& spec);
+
+// Menus: one level of submenus under the menu bar, items that may stand on the bar itself.
+QMenu& AddMenu(QMenuBar& bar, const char* name, std::string_view caption);
+QAction& AddMenuItem(QMenu& menu, const char* name, std::string_view caption,
+                     std::function<void()> triggered = {});
+QAction& AddMenuSeparator(QMenu& menu, const char* name);
+QAction& AddMenuBarItem(QMenuBar& bar, const char* name, std::string_view caption,
+                        std::function<void()> triggered);
+
+// The order in which Tab moves the focus through the given controls.
+void SetTabOrder(std::initializer_list<QWidget*> order);
+
+} // namespace tessera::ui

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QMainWindow>
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+
+class QPushButton;
+
+namespace tessera::ui {
+
+// A window of the program. Each form exists once for the whole run; its Form_Load runs on the
+// first showing, before the window appears, and never again unless the form calls it itself.
+// Hiding keeps the texts, choices, results and position. The inner area (the client area below
+// the menu bar) holds the controls and has a fixed size given in twips.
+class Form : public QMainWindow {
+    Q_OBJECT
+
+public:
+    Form();
+
+    // Shows the window modelessly in front, with the focus; the first showing loads the form.
+    void Show();
+    void Hide();
+
+    // The inner area: the parent of the form's controls, with the form's font and background.
+    QWidget& Client() { return *client_; }
+
+    double InnerWidthTwips() const;
+    // The outer height is the whole window's, frame and menu bar included; the inner area shrinks
+    // or grows with it from the bottom.
+    void SetOuterHeightTwips(int height);
+
+protected:
+    virtual void Form_Load() = 0;
+
+    // What the title-bar close box does; by default it ends the program, as the opening and the
+    // calculator screens need (else the program would run on with no window to use). Help and
+    // information windows do what their OK button does instead.
+    virtual void FrameClosed();
+
+    void SetInnerSizeTwips(int width, int height);
+    void SetBackColor(std::uint32_t colorNumber);
+    void SetFormFont(const QFont& font);
+    // The button that Enter presses from any other control; a focused button takes its own Enter.
+    void SetDefaultButton(QPushButton& button);
+
+    // Load-time layout: centre a control in the inner width, spread a row of controls over it.
+    void CenterControl(QWidget& control);
+    void SpreadControls(std::initializer_list<QWidget*> row);
+
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void ApplySize();
+
+    QWidget* client_;
+    int innerWidth_ = 0;
+    int innerHeight_ = 0;
+    std::optional<int> outerHeight_;
+    QPushButton* defaultButton_ = nullptr;
+    bool loaded_ = false;
+};
+
+} // namespace tessera::ui

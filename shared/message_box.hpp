@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+class QWidget;
+
+namespace tessera::ui {
+
+enum class MessageIcon { None, Critical };
+enum class MessageButtons { Ok, RetryCancel };
+enum class MessageAnswer { Ok, Retry, Cancel };
+
+struct MessageBoxRequest {
+    std::string text;
+    std::string title;
+    MessageIcon icon = MessageIcon::None;
+    MessageButtons buttons = MessageButtons::Ok;
+
+    friend bool operator==(const MessageBoxRequest&, const MessageBoxRequest&) = default;
+};
+
+// Shows a modal message box over `owner` and returns the answer. With Retry and Cancel, Retry is
+// the default button, and closing the box without a choice (Escape, the close box) answers
+// Cancel. The screens show every message box through here.
+MessageAnswer ShowMessageBox(QWidget& owner, const MessageBoxRequest& request);
+
+// Answers the message boxes in place of the user, for as long as it lives (the tests script the
+// answers with it); the boxes are then not shown.
+using MessageBoxAnswerer = std::function<MessageAnswer(const MessageBoxRequest&)>;
+
+class ScopedMessageBoxAnswerer {
+public:
+    explicit ScopedMessageBoxAnswerer(MessageBoxAnswerer answerer);
+    ~ScopedMessageBoxAnswerer();
+    ScopedMessageBoxAnswerer(const ScopedMessageBoxAnswerer&) = delete;
+    ScopedMessageBoxAnswerer& operator=(const ScopedMessageBoxAnswerer&) = delete;
+
+private:
+    MessageBoxAnswerer previous_;
+};
+
+} // namespace tessera::ui

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tessera::ui {
+
+// Ends the program at once: every window goes away, visible or hidden, and the event loop is
+// left. The event procedure that calls it returns straight after; nothing else runs.
+void EndProgram();
+
+} // namespace tessera::ui
