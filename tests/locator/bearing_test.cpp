@@ -82,6 +82,19 @@ TEST(BearingTest, CloseStationsShowTheLongitudeOffset) {
     });
 }
 
+// Results a half away from the next whole number: the arc cosines in their arctangent form, the
+// short Pi and numbers read as 64-bit floats each decide some of these.
+TEST(BearingTest, RoundingBoundariesFollowTheCourseArithmetic) {
+    ExpectResults({
+        {"58", S, "135.3", E, "83.4", N, "138", E, " 1", " 15689", " 9748"},
+        {"14.3", N, "90", W, "19", N, "142.8", E, " 301", " 13121", " 8152"},
+        {"38", N, "142", W, "85.5", S, "132.4", W, " 179", " 13708", " 8517"},
+        {"30", S, "157.3", W, "25.5", S, "12", E, " 168", " 13708", " 8517"},
+        {"40.0", N, "163.7", W, "26.1", S, "167.5", E, " 207", " 7914", " 4917"},
+        {"19.4", S, "20.7", E, "83.7", N, "16.4", E, " 360", " 11441", " 7109"},
+    });
+}
+
 TEST(BearingTest, SamePlaceTakesTheHemispheresIntoAccount) {
     ExpectResults({
         // The same numbers in opposite hemispheres are two places, 80 degrees apart.
