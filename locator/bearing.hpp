@@ -96,8 +96,12 @@ struct BearingResult {
     friend bool operator==(const BearingResult&, const BearingResult&) = default;
 };
 
-// Computes the result for the numbers of a Passed entry and the four hemisphere choices. Never
-// yields a NaN or an infinity.
+// Computes the result for the numbers of a Passed entry and the four hemisphere choices. The two
+// stations are one place when their signed coordinates agree, where 0 North is 0 South, 0 West
+// is 0 East, 180 West is 180 East and at a pole every longitude is the same. Where the course has
+// no value of its own it is defined: 0 for two stations typed apart that still compute to one
+// point, 180 from the North Pole, 0 from the South Pole, 0 where the course cosine reaches 1
+// (due north). Never yields a NaN or an infinity.
 BearingResult ComputeBearing(const BearingNumbers& numbers, bool localNorth, bool localWest,
                              bool distantNorth, bool distantWest);
 
