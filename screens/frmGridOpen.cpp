@@ -31,7 +31,7 @@ frmGridOpen::frmGridOpen()
     SetInnerSizeTwips(9765, 4095);
     SetBackColor(0x00FFEBC8);
     SetFormFont(ui::ScreenFont(8.25, true));
-    ui::SetTabOrder({&cmdGPS, &cmdMAP, &cmdBearing, &cmdLocation, &cmdProgramExit});
+    SetTabOrder({&cmdGPS, &cmdMAP, &cmdBearing, &cmdLocation, &cmdProgramExit});
 
     QMenu& mnuInformation = ui::AddMenu(*menuBar(), "mnuInformation", "&Information");
     ui::AddMenuItem(mnuInformation, "mnuAcknowledge", "&Acknowledgements").setEnabled(false);

@@ -177,14 +177,4 @@ QAction& AddMenuBarItem(QMenuBar& bar, const char* name, std::string_view captio
     return Named(*bar.addAction(Text(caption)), name, std::move(triggered));
 }
 
-void SetTabOrder(std::initializer_list<QWidget*> order) {
-    QWidget* previous = nullptr;
-    for (QWidget* control : order) {
-        if (previous != nullptr) {
-            QWidget::setTabOrder(previous, control);
-        }
-        previous = control;
-    }
-}
-
 } // namespace tessera::ui

@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <cstdint>
 #include <functional>
-#include <initializer_list>
 #include <optional>
 #include <string_view>
 
@@ -99,8 +98,5 @@ QAction& AddMenuItem(QMenu& menu, const char* name, std::string_view caption,
 QAction& AddMenuSeparator(QMenu& menu, const char* name);
 QAction& AddMenuBarItem(QMenuBar& bar, const char* name, std::string_view caption,
                         std::function<void()> triggered);
-
-// The order in which Tab moves the focus through the given controls.
-void SetTabOrder(std::initializer_list<QWidget*> order);
 
 } // namespace tessera::ui

@@ -84,6 +84,13 @@ void Form::SetDefaultButton(QPushButton& button) {
     defaultButton_ = &button;
 }
 
+void Form::SetTabOrder(std::initializer_list<QWidget*> order) {
+    tabOrder_.assign(order);
+    for (std::size_t i = 1; i < tabOrder_.size(); ++i) {
+        QWidget::setTabOrder(tabOrder_[i - 1], tabOrder_[i]);
+    }
+}
+
 void Form::CenterControl(QWidget& control) {
     SetLeftTwips(control, CenteredLeft(InnerWidthTwips(), TwipsGeometry(control).width));
 }
@@ -112,8 +119,16 @@ void Form::showEvent(QShowEvent* event) {
     loaded_ = true;
     ApplySize(); // the menu bar is complete by now
     Form_Load();
-    if (focusWidget() == nullptr) {
-        focusNextChild(); // the first control in the tab order
+    if (focusWidget() != nullptr) {
+        return; // Form_Load put the focus somewhere
+    }
+    const auto first = std::find_if(tabOrder_.begin(), tabOrder_.end(), [](const QWidget* control) {
+        return control->isEnabled() && control->focusPolicy() != Qt::NoFocus;
+    });
+    if (first != tabOrder_.end()) {
+        (*first)->setFocus(Qt::TabFocusReason);
+    } else {
+        focusNextChild();
     }
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <vector>
 
 class QPushButton;
 
@@ -42,6 +43,9 @@ protected:
     void SetInnerSizeTwips(int width, int height);
     void SetBackColor(std::uint32_t colorNumber);
     void SetFormFont(const QFont& font);
+    // The order in which Tab moves the focus through the controls; the first of them that can take
+    // the focus has it when the window first opens.
+    void SetTabOrder(std::initializer_list<QWidget*> order);
     // The button that Enter presses from any other control; a focused button takes its own Enter.
     void SetDefaultButton(QPushButton& button);
 
@@ -60,6 +64,7 @@ private:
     int innerWidth_ = 0;
     int innerHeight_ = 0;
     std::optional<int> outerHeight_;
+    std::vector<QWidget*> tabOrder_;
     QPushButton* defaultButton_ = nullptr;
     bool loaded_ = false;
 };

@@ -1,0 +1,121 @@
+#include "shared/controls.hpp"
+#include "shared/font.hpp"
+#include "shared/form.hpp"
+#include "tests/shared/gui_test_support.hpp"
+
+#include <QAccessible>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace tessera::ui {
+namespace {
+
+using guitest::Find;
+
+// A form with one control of each kind the screens build from.
+class Sampler : public Form {
+public:
+    Sampler() {
+        SetInnerSizeTwips(6000, 3000);
+        SetBackColor(0x00FFEBC8);
+        SetFormFont(ScreenFont(8.25, true));
+        AddLabel(Client(), {.name = "lblHeading",
+                            .caption = "Latitude && Longitude",
+                            .rect = {120, 120, 3000, 300},
+                            .font = ScreenFont(9.75, true)});
+        AddLabel(Client(), {.name = "lblGrid",
+                            .caption = "DM33px",
+                            .rect = {120, 480, 1200, 375},
+                            .font = ScreenFont(12, true),
+                            .align = Align::Center,
+                            .backColor = 0x00D0FFFF,
+                            .border = true,
+                            .shows = "Station Grid Location"});
+        AddTextBox(Client(), {.name = "txtLongDeg",
+                              .holds = "Longitude degrees",
+                              .rect = {120, 960, 800, 420},
+                              .maxLength = 3,
+                              .font = ScreenFont(12, true),
+                              .backColor = 0x00D0FFFF});
+        QFrame& frame = AddFrame(Client(), {.name = "fraLong",
+                                            .holds = "Longitude hemisphere",
+                                            .rect = {120, 1500, 1700, 400},
+                                            .backColor = 0x00FFEBC8});
+        AddOption(frame, {"optWest", "&West", {60, 90, 800, 255}, ScreenFont(8.25, false)});
+        AddOption(frame, {"optEast", "E&ast", {840, 90, 800, 255}, ScreenFont(8.25, false)});
+    }
+
+protected:
+    void Form_Load() override {}
+};
+
+class Controls : public ::testing::Test {
+protected:
+    void SetUp() override { guitest::ShowActive(form); }
+    Sampler form;
+};
+
+QString Accessible(QWidget& control, QAccessible::Text text) {
+    return QAccessible::queryAccessibleInterface(&control)->text(text);
+}
+
+TEST_F(Controls, LabelsShowTheirCaptionAndSayWhatTheyShow) {
+    auto& heading = Find<QLabel>(form, "lblHeading");
+    auto& grid = Find<QLabel>(form, "lblGrid");
+    EXPECT_EQ(heading.text(), "Latitude & Longitude");
+    EXPECT_EQ(Accessible(heading, QAccessible::Name), "Latitude & Longitude");
+    EXPECT_EQ(Accessible(grid, QAccessible::Name), "DM33px");
+    EXPECT_EQ(Accessible(grid, QAccessible::Description), "Station Grid Location");
+
+    // Without a background of its own a label lets the window's colour through.
+    EXPECT_FALSE(heading.autoFillBackground());
+    EXPECT_TRUE(grid.autoFillBackground());
+    EXPECT_EQ(grid.palette().color(QPalette::Window), QColor(0xFF, 0xFF, 0xD0));
+    EXPECT_EQ(grid.frameShape(), QFrame::Box);
+    EXPECT_EQ(grid.lineWidth(), 1);
+    EXPECT_TRUE(grid.alignment() & Qt::AlignHCenter);
+    EXPECT_EQ(TwipsGeometry(grid), (TwipsRect{120, 480, 1200, 375}));
+}
+
+TEST_F(Controls, TextBoxesRefuseCharactersPastTheirMaximumLength) {
+    auto& box = Find<QLineEdit>(form, "txtLongDeg");
+    box.setFocus();
+    QTest::keyClicks(&box, "11245");
+    EXPECT_EQ(box.text(), "112");
+    EXPECT_TRUE(box.alignment() & Qt::AlignHCenter);
+    EXPECT_EQ(Accessible(box, QAccessible::Name), "Longitude degrees");
+    EXPECT_EQ(box.palette().color(QPalette::Base), QColor(0xFF, 0xFF, 0xD0));
+}
+
+TEST_F(Controls, OptionButtonsInAFrameFormOneChoiceWithAccessKeys) {
+    auto& west = Find<QRadioButton>(form, "optWest");
+    auto& east = Find<QRadioButton>(form, "optEast");
+    west.setChecked(true);
+    QTest::keyClick(form.windowHandle(), Qt::Key_A, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return east.isChecked(); }));
+    EXPECT_FALSE(west.isChecked());
+    QTest::keyClick(form.windowHandle(), Qt::Key_W, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return west.isChecked(); }));
+    EXPECT_FALSE(east.isChecked());
+}
+
+TEST_F(Controls, CaptionsFitTheirControlsInTheReferenceFont) {
+    EXPECT_EQ(guitest::CaptionFitProblems(form), std::vector<std::string>{});
+}
+
+TEST_F(Controls, FitCheckReportsACaptionTooBigForItsControl) {
+    AddLabel(form.Client(), {.name = "lblCramped",
+                             .caption = "Bearing To Distant Station (Degrees)",
+                             .rect = {120, 2400, 1200, 300},
+                             .font = ScreenFont(12, true)});
+    const std::vector<std::string> problems = guitest::CaptionFitProblems(form);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_TRUE(problems[0].starts_with("lblCramped: ")) << problems[0];
+}
+
+} // namespace
+} // namespace tessera::ui
