@@ -1,0 +1,35 @@
+#include "screens/Module1.hpp"
+#include "screens/frmGridOpen.hpp"
+
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace tessera {
+namespace {
+
+TEST(SetWindowTitle, PutsTheBlanksBetweenVersionAndMaker) {
+    const struct {
+        std::int16_t blanks;
+        std::size_t length;
+    } cases[] = {{111, 146}, {29, 64}, {66, 101}, {0, 35}};
+    for (const auto& c : cases) {
+        QWidget form;
+        SetWindowTitle(form, c.blanks);
+        const std::string title = form.windowTitle().toStdString();
+        EXPECT_EQ(title, " Tessera - Version 1.0" + std::string(c.blanks, ' ') + "KESTROW, 2003");
+        EXPECT_EQ(title.size(), c.length);
+    }
+}
+
+TEST(Main, ShowsTheOneOpeningScreenAndReturns) {
+    Main();
+    frmGridOpen& opening = GridOpen();
+    EXPECT_TRUE(opening.isVisible());
+    EXPECT_EQ(&opening, &GridOpen());
+    EXPECT_TRUE(opening.windowTitle().startsWith(" Tessera - Version 1.0"));
+    opening.Hide();
+}
+
+} // namespace
+} // namespace tessera

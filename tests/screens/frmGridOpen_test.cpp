@@ -1,0 +1,190 @@
+#include "screens/frmGridOpen.hpp"
+#include "shared/controls.hpp"
+#include "shared/twips.hpp"
+#include "tests/shared/gui_test_support.hpp"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QFontInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace tessera {
+namespace {
+
+using guitest::Find;
+using ui::CommandButton;
+using ui::TwipsRect;
+
+class OpeningScreen : public ::testing::Test {
+protected:
+    void SetUp() override { guitest::ShowActive(form); }
+
+    frmGridOpen form;
+};
+
+TEST_F(OpeningScreen, TitleHas111Blanks) {
+    EXPECT_EQ(form.windowTitle().toStdString(),
+              " Tessera - Version 1.0" + std::string(111, ' ') + "KESTROW, 2003");
+}
+
+TEST_F(OpeningScreen, WindowIsCentredOnTheScreen) {
+    // Offscreen: 800 x 800 pixels at 96 DPI, 12000 twips each way. The window: 651 x 273 pixels
+    // inside, with the menu bar and a 2-pixel frame 655 x 296 outside, 9825 x 4440 twips.
+    ASSERT_EQ(form.screen()->geometry(), QRect(0, 0, 800, 800));
+    ASSERT_EQ(form.screen()->logicalDotsPerInch(), 96);
+    ASSERT_EQ(form.frameGeometry().size(), QSize(655, 296));
+    // Left (12000 - 9825) / 2 = 1087.5, made 1088 twips, 73 pixels (pixel halving gives 72);
+    // top (12000 - 4440) / 2 = 3780 twips, 252 pixels.
+    EXPECT_EQ(form.frameGeometry().topLeft(), QPoint(73, 252));
+}
+
+TEST_F(OpeningScreen, InnerAreaAndLook) {
+    EXPECT_EQ(form.InnerWidthTwips(), 9765);
+    EXPECT_EQ(form.Client().size(), QSize(651, 273)); // 9765 x 4095 twips
+    EXPECT_EQ(form.minimumSize(), form.maximumSize());
+    EXPECT_EQ(form.Client().palette().color(QPalette::Window), QColor(0xC8, 0xEB, 0xFF));
+
+    const auto& title = Find<QLabel>(form, "lblTitle");
+    EXPECT_FALSE(title.autoFillBackground()) << "the window's colour shows through";
+    EXPECT_TRUE(title.alignment() & Qt::AlignHCenter);
+    EXPECT_EQ(title.font().pointSizeF(), 18);
+    EXPECT_TRUE(title.font().bold());
+    EXPECT_EQ(title.palette().color(QPalette::WindowText),
+              QApplication::palette().color(QPalette::WindowText));
+    const auto& exit = Find<CommandButton>(form, "cmdProgramExit");
+    EXPECT_EQ(exit.font().pointSizeF(), 8.25);
+    EXPECT_TRUE(exit.font().bold());
+}
+
+TEST_F(OpeningScreen, ControlsStandWhereLoadPutThem) {
+    const struct {
+        const char* name;
+        const char* shown;
+        TwipsRect rect;
+        bool enabled;
+    } cases[] = {
+        {"lblTitle", "Grid Locator & Bearing Calculator", {1695, 1200, 6375, 600}, true},
+        {"cmdGPS", "&GPS Coordinates", {580, 2600, 1185, 495}, false},
+        {"cmdMAP", "&MAP Coordinates", {2345, 2640, 1305, 495}, false},
+        {"cmdBearing", "&Bearing Calculator", {4230, 2600, 1425, 495}, false},
+        {"cmdLocation", "&Station Location", {6235, 2600, 1185, 495}, false},
+        {"cmdProgramExit", "&Exit Program", {8000, 2600, 1185, 495}, true},
+    };
+    for (const auto& c : cases) {
+        const auto& control = Find<QWidget>(form, c.name);
+        EXPECT_EQ(ui::TwipsGeometry(control), c.rect) << c.name;
+        EXPECT_EQ(control.isEnabled(), c.enabled) << c.name;
+        const auto* label = qobject_cast<const QLabel*>(&control);
+        const QString text =
+            label != nullptr ? label->text() : Find<CommandButton>(form, c.name).text();
+        EXPECT_EQ(text, c.shown) << c.name;
+    }
+}
+
+TEST_F(OpeningScreen, InformationMenu) {
+    const auto& menu = Find<QMenu>(form, "mnuInformation");
+    EXPECT_EQ(menu.title(), "&Information");
+    const struct {
+        const char* name;
+        const char* caption;
+        bool enabled;
+    } items[] = {
+        {"mnuAcknowledge", "&Acknowledgements", false},
+        {"mnuProgInfo", "&Program Information", false},
+        {"mnuOtherProgs", "&Other Programs Available", false},
+        {"mnuAbout", "A&bout", false},
+        {"mnuNULL", "", true},
+        {"mnuExit", "&Exit", true},
+    };
+    const QList<QAction*> actions = menu.actions();
+    ASSERT_EQ(actions.size(), std::size(items));
+    for (qsizetype i = 0; i < actions.size(); ++i) {
+        const auto& item = items[i];
+        EXPECT_EQ(actions[i]->objectName(), item.name);
+        EXPECT_EQ(actions[i]->text(), item.caption) << item.name;
+        EXPECT_EQ(actions[i]->isEnabled(), item.enabled) << item.name;
+        EXPECT_EQ(actions[i]->isSeparator(), item.caption[0] == '\0') << item.name;
+    }
+}
+
+TEST_F(OpeningScreen, TabOrderRunsAlongTheRow) {
+    const char* order[] = {"cmdGPS", "cmdMAP", "cmdBearing", "cmdLocation", "cmdProgramExit"};
+    const QWidget* control = &Find<QWidget>(form, order[0]);
+    for (const char* next : order) {
+        EXPECT_EQ(control->objectName(), next);
+        do {
+            control = control->nextInFocusChain();
+        } while (control->focusPolicy() == Qt::NoFocus);
+    }
+    EXPECT_EQ(control->objectName(), order[0]) << "Tab wraps round to the first button";
+
+    // Only Exit Program leads anywhere yet, so it has the focus.
+    EXPECT_EQ(QApplication::focusWidget(), &Find<CommandButton>(form, "cmdProgramExit"));
+}
+
+TEST(OpeningScreenFocus, IsOnGpsCoordinatesOnceItsScreenExists) {
+    frmGridOpen form;
+    Find<CommandButton>(form, "cmdGPS").setEnabled(true);
+    guitest::ShowActive(form);
+    EXPECT_EQ(QApplication::focusWidget(), &Find<CommandButton>(form, "cmdGPS"));
+}
+
+TEST_F(OpeningScreen, EveryWayOutEndsTheProgram) {
+    QWindow* window = form.windowHandle();
+    const struct {
+        const char* way;
+        std::function<void()> act;
+    } ways[] = {
+        {"click Exit Program",
+         [&] { QTest::mouseClick(&Find<CommandButton>(form, "cmdProgramExit"), Qt::LeftButton); }},
+        {"Enter on the focused Exit Program", [&] { QTest::keyClick(window, Qt::Key_Return); }},
+        {"Alt+E", [&] { QTest::keyClick(window, Qt::Key_E, Qt::AltModifier); }},
+        {"menu item Exit", [&] { Find<QAction>(form, "mnuExit").trigger(); }},
+        {"Alt+I, then E in the menu",
+         [&] {
+             QTest::keyClick(window, Qt::Key_I, Qt::AltModifier);
+             QWidget* menu = QApplication::activePopupWidget();
+             if (menu != nullptr) {
+                 QTest::keyClick(menu, Qt::Key_E);
+             }
+         }},
+        {"the close box", [&] { window->close(); }},
+    };
+    for (const auto& way : ways) {
+        guitest::ShowActive(form);
+        EXPECT_TRUE(guitest::ProgramEndsOn(way.act)) << way.way;
+        EXPECT_FALSE(guitest::AnyWindowVisible()) << way.way;
+    }
+}
+
+TEST_F(OpeningScreen, EnterOnAnotherButtonDoesNotExit) {
+    auto& bearing = Find<CommandButton>(form, "cmdBearing");
+    bearing.setEnabled(true);
+    int pressed = 0;
+    QObject::connect(&bearing, &QPushButton::clicked, [&] { ++pressed; });
+    bearing.setFocus();
+    QTest::keyClick(form.windowHandle(), Qt::Key_Return);
+    EXPECT_EQ(pressed, 1);
+    EXPECT_TRUE(form.isVisible());
+}
+
+TEST_F(OpeningScreen, CaptionsFitInTheReferenceFont) {
+    EXPECT_EQ(guitest::CaptionFitProblems(form), std::vector<std::string>{});
+}
+
+TEST_F(OpeningScreen, ScreenReadersHearTheTitle) {
+    auto& title = Find<QLabel>(form, "lblTitle");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&title)->text(QAccessible::Name),
+              "Grid Locator & Bearing Calculator");
+}
+
+} // namespace
+} // namespace tessera
