@@ -107,14 +107,21 @@ TEST_F(Controls, CaptionsFitTheirControlsInTheReferenceFont) {
     EXPECT_EQ(guitest::CaptionFitProblems(form), std::vector<std::string>{});
 }
 
-TEST_F(Controls, FitCheckReportsACaptionTooBigForItsControl) {
+TEST_F(Controls, FitCheckReportsCaptionsTooBigForTheirControls) {
     AddLabel(form.Client(), {.name = "lblCramped",
                              .caption = "Bearing To Distant Station (Degrees)",
                              .rect = {120, 2400, 1200, 300},
                              .font = ScreenFont(12, true)});
-    const std::vector<std::string> problems = guitest::CaptionFitProblems(form);
-    ASSERT_EQ(problems.size(), 1u);
-    EXPECT_TRUE(problems[0].starts_with("lblCramped: ")) << problems[0];
+    // Two lines fit a button 495 twips high, three do not; a word wider than the button never.
+    AddButton(form.Client(), {"cmdTwoLines", "&Compute Location", {3300, 120, 1100, 495}});
+    AddButton(form.Client(), {"cmdThreeLines", "Compute &Another Location", {3300, 720, 900, 495}});
+    AddButton(form.Client(), {"cmdWideWord", "&Acknowledgements", {3300, 1320, 900, 495}});
+    AddOption(Find<QFrame>(form, "fraLong"), {"optCramped", "&Northern", {60, 90, 500, 255}});
+    std::string names;
+    for (const std::string& problem : guitest::CaptionFitProblems(form)) {
+        names += problem.substr(0, problem.find(':')) + " ";
+    }
+    EXPECT_EQ(names, "lblCramped cmdThreeLines cmdWideWord optCramped ");
 }
 
 } // namespace
