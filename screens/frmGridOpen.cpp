@@ -18,12 +18,12 @@ frmGridOpen::frmGridOpen()
                                        .rect = {0, 1200, 6375, 600},
                                        .font = ui::ScreenFont(18, true),
                                        .align = ui::Align::Center})),
-      cmdGPS(ui::AddButton(Client(), {"cmdGPS", "&GPS Coordinates", {0, 2600, 1185, 495}, {}})),
-      cmdMAP(ui::AddButton(Client(), {"cmdMAP", "&MAP Coordinates", {0, 2640, 1305, 495}, {}})),
+      cmdGPS(ui::AddButton(Client(), {"cmdGPS", "&GPS Coordinates", {0, 2600, 1185, 495}})),
+      cmdMAP(ui::AddButton(Client(), {"cmdMAP", "&MAP Coordinates", {0, 2640, 1305, 495}})),
       cmdBearing(
-          ui::AddButton(Client(), {"cmdBearing", "&Bearing Calculator", {0, 2600, 1425, 495}, {}})),
+          ui::AddButton(Client(), {"cmdBearing", "&Bearing Calculator", {0, 2600, 1425, 495}})),
       cmdLocation(
-          ui::AddButton(Client(), {"cmdLocation", "&Station Location", {0, 2600, 1185, 495}, {}})),
+          ui::AddButton(Client(), {"cmdLocation", "&Station Location", {0, 2600, 1185, 495}})),
       cmdProgramExit(
           ui::AddButton(Client(), {"cmdProgramExit", "&Exit Program", {0, 2600, 1185, 495}, [this] {
                                        cmdProgramExit_Click();
