@@ -1,5 +1,7 @@
 #include "locator/station_file.hpp"
 
+#include "locator/utf8.hpp"
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -22,66 +24,6 @@ constexpr std::size_t NumberWidth = 8;
 constexpr std::size_t LongitudeLetterColumn = 42;
 constexpr std::size_t LatitudeFirst = 45;
 constexpr std::size_t LastReadColumn = LatitudeFirst + NumberWidth - 1;
-
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
-bool IsContinuation(unsigned char b) {
-    return (b & 0xC0) == 0x80;
-}
-
-// Length of the well-formed UTF-8 sequence at the start of `s`, 0 when there is none: no
-// overlong forms, no surrogates, nothing above U+10FFFF.
-std::size_t Utf8SequenceLength(std::string_view s) {
-    const auto b0 = static_cast<unsigned char>(s[0]);
-    if (b0 < 0x80) {
-        return 1;
-    }
-    std::size_t length = 0;
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-    if (b0 >= 0xC2 && b0 <= 0xDF) {
-        length = 2;
-    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-        length = 3;
-        low = b0 == 0xE0 ? 0xA0 : 0x80;
-        high = b0 == 0xED ? 0x9F : 0xBF;
-    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-        length = 4;
-        low = b0 == 0xF0 ? 0x90 : 0x80;
-        high = b0 == 0xF4 ? 0x8F : 0xBF;
-    } else {
-        return 0;
-    }
-    if (s.size() < length) {
-        return 0;
-    }
-    const auto b1 = static_cast<unsigned char>(s[1]);
-    if (b1 < low || b1 > high) {
-        return 0;
-    }
-    for (std::size_t i = 2; i < length; ++i) {
-        if (!IsContinuation(static_cast<unsigned char>(s[i]))) {
-            return 0;
-        }
-    }
-    return length;
-}
 
 bool IsValidUtf8(std::string_view s) {
     std::size_t i = 0;
@@ -140,7 +82,7 @@ std::array<std::size_t, LastReadColumn + 1> ColumnOffsets(std::string_view line)
         offset = at;
         if (at < line.size()) {
             ++at;
-            while (at < line.size() && IsContinuation(static_cast<unsigned char>(line[at]))) {
+            while (at < line.size() && IsUtf8Continuation(static_cast<unsigned char>(line[at]))) {
                 ++at;
             }
         }
@@ -153,7 +95,7 @@ std::string LastCharacter(std::string_view line) {
         return {};
     }
     std::size_t start = line.size() - 1;
-    while (start > 0 && IsContinuation(static_cast<unsigned char>(line[start]))) {
+    while (start > 0 && IsUtf8Continuation(static_cast<unsigned char>(line[start]))) {
         --start;
     }
     return std::string(line.substr(start));

@@ -1,6 +1,7 @@
 #include "locator/station_location.hpp"
 
 #include "locator/number_text.hpp"
+#include "locator/utf8.hpp"
 
 #include <algorithm>
 #include <array>
@@ -19,42 +20,6 @@ namespace {
 constexpr std::string_view DegreeSign = "\xC2\xB0";
 constexpr std::string_view ReplacementCharacter = "\xEF\xBF\xBD";
 
-// Bytes of one character of a typed text; length 0 marks a byte that begins no well-formed
-// UTF-8 sequence.
-std::size_t SequenceLength(std::string_view bytes) {
-    const auto byte = [bytes](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
-    const unsigned char lead = byte(0);
-    if (lead < 0x80) {
-        return 1;
-    }
-    // The second byte's range also excludes overlong forms, surrogates and values past U+10FFFF.
-    std::size_t length = 0;
-    unsigned char secondLow = 0x80;
-    unsigned char secondHigh = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        secondLow = lead == 0xE0 ? 0xA0 : 0x80;
-        secondHigh = lead == 0xED ? 0x9F : 0xBF;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        secondLow = lead == 0xF0 ? 0x90 : 0x80;
-        secondHigh = lead == 0xF4 ? 0x8F : 0xBF;
-    } else {
-        return 0;
-    }
-    if (bytes.size() < length || byte(1) < secondLow || byte(1) > secondHigh) {
-        return 0;
-    }
-    for (std::size_t i = 2; i < length; ++i) {
-        if (byte(i) < 0x80 || byte(i) > 0xBF) {
-            return 0;
-        }
-    }
-    return length;
-}
-
 struct UpperCasedText {
     std::string text;
     std::size_t characters = 0;
@@ -66,7 +31,7 @@ UpperCasedText UpperCase(std::string_view typed) {
     UpperCasedText result;
     result.text.reserve(typed.size());
     while (!typed.empty()) {
-        const std::size_t length = SequenceLength(typed);
+        const std::size_t length = Utf8SequenceLength(typed);
         if (length == 0) {
             result.text += ReplacementCharacter;
             typed.remove_prefix(1);

@@ -1,0 +1,61 @@
+#include "locator/utf8.hpp"
+
+namespace tessera {
+
+std::size_t Utf8SequenceLength(std::string_view bytes) {
+    if (bytes.empty()) {
+        return 0;
+    }
+    const auto byte = [bytes](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80) {
+        return 1;
+    }
+    // The second byte's range also excludes overlong forms, surrogates and values past U+10FFFF.
+    std::size_t length = 0;
+    unsigned char secondLow = 0x80;
+    unsigned char secondHigh = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        secondLow = lead == 0xE0 ? 0xA0 : 0x80;
+        secondHigh = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        secondLow = lead == 0xF0 ? 0x90 : 0x80;
+        secondHigh = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (bytes.size() < length || byte(1) < secondLow || byte(1) > secondHigh) {
+        return 0;
+    }
+    for (std::size_t i = 2; i < length; ++i) {
+        if (!IsUtf8Continuation(byte(i))) {
+            return 0;
+        }
+    }
+    return length;
+}
+
+void AppendUtf8(std::string& out, char32_t codePoint) {
+    const auto unit = [&out](char32_t bits) { out += static_cast<char>(bits); };
+    if (codePoint < 0x80) {
+        unit(codePoint);
+    } else if (codePoint < 0x800) {
+        unit(0xC0 | (codePoint >> 6));
+        unit(0x80 | (codePoint & 0x3F));
+    } else if (codePoint < 0x10000) {
+        unit(0xE0 | (codePoint >> 12));
+        unit(0x80 | ((codePoint >> 6) & 0x3F));
+        unit(0x80 | (codePoint & 0x3F));
+    } else {
+        unit(0xF0 | (codePoint >> 18));
+        unit(0x80 | ((codePoint >> 12) & 0x3F));
+        unit(0x80 | ((codePoint >> 6) & 0x3F));
+        unit(0x80 | (codePoint & 0x3F));
+    }
+}
+
+} // namespace tessera

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace tessera {
+
+// A byte that continues a UTF-8 sequence rather than starting a character.
+constexpr bool IsUtf8Continuation(unsigned char byte) {
+    return (byte & 0xC0) == 0x80;
+}
+
+// Bytes of the well-formed UTF-8 sequence at the start of `bytes`, 0 when none starts there (a
+// stray or truncated byte, an overlong form, a surrogate, anything past U+10FFFF, or no bytes).
+std::size_t Utf8SequenceLength(std::string_view bytes);
+
+// Appends the UTF-8 form of one code point (at most U+10FFFF).
+void AppendUtf8(std::string& out, char32_t codePoint);
+
+} // namespace tessera
