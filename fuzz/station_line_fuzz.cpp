@@ -71,8 +71,7 @@ void CheckLine(std::string_view line, bool west, bool north) {
     Require(parsed.Name.empty() == line.empty());
     Require(parsed.LatitudeLetter.empty() == line.empty());
 
-    const tessera::StationPick pick =
-        tessera::ApplyStationLine(parsed, "112.0740", " 33.4480", west, north);
+    const tessera::StationPick pick = tessera::ApplyStationLine(parsed, west, north);
     Require(pick.longitudeText == parsed.LongitudeText);
     Require(pick.latitudeText == parsed.LatitudeText);
     Require(pick.countsAsPick == !line.empty());

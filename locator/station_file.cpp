@@ -270,9 +270,7 @@ StationLine ParseStationLine(std::string_view line) {
     return parsed;
 }
 
-// The current box texts do not matter: a picked line always replaces both of them.
-StationPick ApplyStationLine(const StationLine& line, std::string_view, std::string_view,
-                             bool currentWest, bool currentNorth) {
+StationPick ApplyStationLine(const StationLine& line, bool currentWest, bool currentNorth) {
     StationPick pick;
     pick.longitudeText = line.LongitudeText;
     pick.latitudeText = line.LatitudeText;

@@ -72,11 +72,9 @@ struct StationPick {
     friend bool operator==(const StationPick&, const StationPick&) = default;
 };
 
-// The boxes always take the line's two number texts, even empty ones; a hemisphere letter other
-// than W, E, N or S leaves its choice as it was.
-StationPick ApplyStationLine(const StationLine& line, std::string_view currentLongitudeText,
-                             std::string_view currentLatitudeText, bool currentWest,
-                             bool currentNorth);
+// The boxes always take the line's two number texts, even empty ones, so their current texts
+// play no part; a hemisphere letter other than W, E, N or S leaves its choice as it was.
+StationPick ApplyStationLine(const StationLine& line, bool currentWest, bool currentNorth);
 
 // The texts the bearing screen shows when a station file is missing or cannot be read.
 std::string MissingFileMessage(std::string_view fileName);

@@ -135,7 +135,7 @@ TEST(StationLineTest, PickedLinesFillBoxesAndChoices) {
         EXPECT_EQ(parsed.LatitudeLetter, c.parsed.LatitudeLetter);
         for (const bool west : {true, false}) {
             for (const bool north : {true, false}) {
-                const StationPick pick = ApplyStationLine(parsed, "12.5", "45.5", west, north);
+                const StationPick pick = ApplyStationLine(parsed, west, north);
                 EXPECT_EQ(pick.longitudeText, c.parsed.LongitudeText);
                 EXPECT_EQ(pick.latitudeText, c.parsed.LatitudeText);
                 EXPECT_EQ(pick.west, c.west.value_or(west));
