@@ -16,6 +16,11 @@ case "$program" in
 esac
 
 tessera_install_packages
+tessera_configure
+if ! tessera_has_target "$program"; then
+    echo "$program has no window yet: this version of the project does not build it." >&2
+    exit 1
+fi
 tessera_build --target "$program"
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then

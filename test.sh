@@ -6,5 +6,6 @@ cd "$(dirname "$0")" || exit 1
 source scripts/setup.sh
 
 tessera_install_packages
+tessera_configure
 tessera_build
 cd build && ctest --output-on-failure --no-tests=error -j "$(nproc)"

@@ -37,11 +37,20 @@ tessera_install_packages() {
     "${sudo[@]}" apt-get install "${assume[@]}" "${missing[@]}" || exit 1
 }
 
+TESSERA_TOP="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+TESSERA_BUILD_DIR="$TESSERA_TOP/build"
+
+tessera_configure() {
+    cmake -S "$TESSERA_TOP" -B "$TESSERA_BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DTESSERA_BUILD_BENCHMARKS=ON || exit 1
+}
+
+# tessera_has_target NAME: whether the configured build knows a target of that name.
+tessera_has_target() {
+    ninja -C "$TESSERA_BUILD_DIR" -t targets all 2>/dev/null | grep -q "^$1: "
+}
+
 # tessera_build [cmake --build arguments...]
 tessera_build() {
-    local top
-    top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-    cmake -S "$top" -B "$top/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DTESSERA_BUILD_BENCHMARKS=ON || exit 1
-    cmake --build "$top/build" "$@" || exit 1
+    cmake --build "$TESSERA_BUILD_DIR" "$@" || exit 1
 }
