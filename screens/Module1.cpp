@@ -1,6 +1,8 @@
 #include "screens/Module1.hpp"
 
+#include "screens/frmGPSCoord.hpp"
 #include "screens/frmGridOpen.hpp"
+#include "screens/frmMAPCoord.hpp"
 
 #include <QString>
 #include <QWidget>
@@ -29,6 +31,14 @@ void SetWindowTitle(QWidget& form, std::int16_t blanks) {
 
 frmGridOpen& GridOpen() {
     return OneInstance<frmGridOpen>();
+}
+
+frmGPSCoord& GPSCoord() {
+    return OneInstance<frmGPSCoord>();
+}
+
+frmMAPCoord& MAPCoord() {
+    return OneInstance<frmMAPCoord>();
 }
 
 } // namespace tessera

@@ -7,6 +7,8 @@ class QWidget;
 namespace tessera {
 
 class frmGridOpen;
+class frmGPSCoord;
+class frmMAPCoord;
 
 // The program's start: shows the opening screen and returns; the event loop then runs until a
 // screen ends the program.
@@ -17,5 +19,7 @@ void SetWindowTitle(QWidget& form, std::int16_t blanks);
 
 // The one instance of each form, created on first use and kept until the program ends.
 frmGridOpen& GridOpen();
+frmGPSCoord& GPSCoord();
+frmMAPCoord& MAPCoord();
 
 } // namespace tessera

@@ -1,6 +1,8 @@
 #include "screens/frmGridOpen.hpp"
 
 #include "screens/Module1.hpp"
+#include "screens/frmGPSCoord.hpp"
+#include "screens/frmMAPCoord.hpp"
 #include "shared/center_form.hpp"
 #include "shared/font.hpp"
 #include "shared/program_end.hpp"
@@ -18,8 +20,12 @@ frmGridOpen::frmGridOpen()
                                        .rect = {0, 1200, 6375, 600},
                                        .font = ui::ScreenFont(18, true),
                                        .align = ui::Align::Center})),
-      cmdGPS(ui::AddButton(Client(), {"cmdGPS", "&GPS Coordinates", {0, 2600, 1185, 495}})),
-      cmdMAP(ui::AddButton(Client(), {"cmdMAP", "&MAP Coordinates", {0, 2640, 1305, 495}})),
+      cmdGPS(ui::AddButton(
+          Client(),
+          {"cmdGPS", "&GPS Coordinates", {0, 2600, 1185, 495}, [this] { cmdGPS_Click(); }})),
+      cmdMAP(ui::AddButton(
+          Client(),
+          {"cmdMAP", "&MAP Coordinates", {0, 2640, 1305, 495}, [this] { cmdMAP_Click(); }})),
       cmdBearing(
           ui::AddButton(Client(), {"cmdBearing", "&Bearing Calculator", {0, 2600, 1425, 495}})),
       cmdLocation(
@@ -42,7 +48,7 @@ frmGridOpen::frmGridOpen()
     ui::AddMenuItem(mnuInformation, "mnuExit", "&Exit", [this] { mnuExit_Click(); });
 
     // The screens these lead to are not part of the program yet.
-    for (ui::CommandButton* button : {&cmdGPS, &cmdMAP, &cmdBearing, &cmdLocation}) {
+    for (ui::CommandButton* button : {&cmdBearing, &cmdLocation}) {
         button->setEnabled(false);
     }
 }
@@ -52,6 +58,16 @@ void frmGridOpen::Form_Load() {
     SetWindowTitle(*this, 111);
     CenterControl(lblTitle);
     SpreadControls({&cmdGPS, &cmdMAP, &cmdBearing, &cmdLocation, &cmdProgramExit});
+}
+
+void frmGridOpen::cmdGPS_Click() {
+    Hide();
+    GPSCoord().Show();
+}
+
+void frmGridOpen::cmdMAP_Click() {
+    Hide();
+    MAPCoord().Show();
 }
 
 void frmGridOpen::cmdProgramExit_Click() {

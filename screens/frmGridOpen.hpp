@@ -19,6 +19,8 @@ protected:
     void Form_Load() override;
 
 private:
+    void cmdGPS_Click();
+    void cmdMAP_Click();
     void cmdProgramExit_Click();
     void mnuExit_Click();
 

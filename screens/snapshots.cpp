@@ -1,7 +1,9 @@
 // Renders each of tessera's windows into <folder>/<form>.png, so a person can look at the screens
 // without a desktop: tessera_snapshots <folder>.
 #include "screens/Module1.hpp"
+#include "screens/frmGPSCoord.hpp"
 #include "screens/frmGridOpen.hpp"
+#include "screens/frmMAPCoord.hpp"
 #include "shared/snapshot.hpp"
 
 #include <QApplication>
@@ -27,6 +29,8 @@ int main(int argc, char* argv[]) {
 
     const std::pair<const char*, std::function<tessera::ui::Form&()>> forms[] = {
         {"frmGridOpen", []() -> tessera::ui::Form& { return tessera::GridOpen(); }},
+        {"frmGPSCoord", []() -> tessera::ui::Form& { return tessera::GPSCoord(); }},
+        {"frmMAPCoord", []() -> tessera::ui::Form& { return tessera::MAPCoord(); }},
     };
     int failures = 0;
     for (const auto& [name, form] : forms) {

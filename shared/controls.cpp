@@ -143,6 +143,16 @@ QFrame& AddFrame(QWidget& parent, const FrameSpec& spec) {
 QRadioButton& AddOption(QFrame& frame, const OptionSpec& spec) {
     auto* option = new QRadioButton(Text(spec.caption), &frame);
     Prepare(*option, spec.name, spec.rect, spec.font);
+    // A frame's options are one Tab stop, the chosen one, whether the user or the program chose
+    // it; the arrow keys move the choice within the frame.
+    QObject::connect(option, &QRadioButton::toggled, option, [option, &frame](bool checked) {
+        if (!checked) {
+            return;
+        }
+        for (QRadioButton* other : frame.findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly)) {
+            other->setFocusPolicy(other == option ? Qt::StrongFocus : Qt::ClickFocus);
+        }
+    });
     return *option;
 }
 

@@ -81,6 +81,8 @@ struct OptionSpec {
     TwipsRect rect;           // within the frame
     std::optional<QFont> font = {};
 };
+// The options of one frame take one Tab stop between them, the chosen one; the arrow keys move
+// the choice from option to option.
 QRadioButton& AddOption(QFrame& frame, const OptionSpec& spec);
 
 struct ButtonSpec {

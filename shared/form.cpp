@@ -85,7 +85,11 @@ void Form::SetDefaultButton(QPushButton& button) {
 }
 
 void Form::SetTabOrder(std::initializer_list<QWidget*> order) {
-    tabOrder_.assign(order);
+    SetTabOrder(std::vector<QWidget*>(order));
+}
+
+void Form::SetTabOrder(const std::vector<QWidget*>& order) {
+    tabOrder_ = order;
     for (std::size_t i = 1; i < tabOrder_.size(); ++i) {
         QWidget::setTabOrder(tabOrder_[i - 1], tabOrder_[i]);
     }

@@ -46,6 +46,7 @@ protected:
     // The order in which Tab moves the focus through the controls; the first of them that can take
     // the focus has it when the window first opens.
     void SetTabOrder(std::initializer_list<QWidget*> order);
+    void SetTabOrder(const std::vector<QWidget*>& order);
     // The button that Enter presses from any other control; a focused button takes its own Enter.
     void SetDefaultButton(QPushButton& button);
 

@@ -72,8 +72,8 @@ TEST_F(OpeningScreen, ControlsStandWhereLoadPutThem) {
         bool enabled;
     } cases[] = {
         {"lblTitle", "Grid Locator & Bearing Calculator", {1695, 1200, 6375, 600}, true},
-        {"cmdGPS", "&GPS Coordinates", {580, 2600, 1185, 495}, false},
-        {"cmdMAP", "&MAP Coordinates", {2345, 2640, 1305, 495}, false},
+        {"cmdGPS", "&GPS Coordinates", {580, 2600, 1185, 495}, true},
+        {"cmdMAP", "&MAP Coordinates", {2345, 2640, 1305, 495}, true},
         {"cmdBearing", "&Bearing Calculator", {4230, 2600, 1425, 495}, false},
         {"cmdLocation", "&Station Location", {6235, 2600, 1185, 495}, false},
         {"cmdProgramExit", "&Exit Program", {8000, 2600, 1185, 495}, true},
@@ -126,8 +126,7 @@ TEST_F(OpeningScreen, TabOrderRunsAlongTheRow) {
     }
     EXPECT_EQ(control->objectName(), order[0]) << "Tab wraps round to the first button";
 
-    // Only Exit Program leads anywhere yet, so it has the focus.
-    EXPECT_EQ(QApplication::focusWidget(), &Find<CommandButton>(form, "cmdProgramExit"));
+    EXPECT_EQ(QApplication::focusWidget(), &Find<CommandButton>(form, "cmdGPS"));
 }
 
 TEST(OpeningScreenFocus, IsOnGpsCoordinatesOnceItsScreenExists) {

@@ -1,0 +1,235 @@
+#include "screens/CoordinateScreen.hpp"
+
+#include "screens/Module1.hpp"
+#include "screens/frmGridOpen.hpp"
+#include "shared/center_form.hpp"
+#include "shared/font.hpp"
+#include "shared/message_box.hpp"
+#include "shared/program_end.hpp"
+
+#include <QAction>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <utility>
+#include <variant>
+
+namespace tessera {
+namespace {
+
+constexpr std::uint32_t kPaleBlue = 0x00FFEBC8;
+constexpr std::uint32_t kPaleYellow = 0x00D0FFFF;
+constexpr std::uint32_t kRed = 0x000000FF;
+constexpr std::uint32_t kGreen = 0x00008000;
+
+// The options stand side by side in their frame, the first one left.
+constexpr ui::TwipsRect kFirstOption{110, 50, 760, 300};
+constexpr ui::TwipsRect kSecondOption{900, 50, 760, 300};
+
+QFrame& AddHemisphereFrame(QWidget& parent, const char* name, std::string_view holds, int left,
+                           int top) {
+    return ui::AddFrame(
+        parent,
+        {.name = name, .holds = holds, .rect = {left, top, 1700, 400}, .backColor = kPaleBlue});
+}
+
+QRadioButton& AddHemisphere(QFrame& frame, const char* name, std::string_view caption,
+                            const ui::TwipsRect& rect) {
+    return ui::AddOption(
+        frame,
+        {.name = name, .caption = caption, .rect = rect, .font = ui::ScreenFont(8.25, false)});
+}
+
+} // namespace
+
+CoordinateScreen::CoordinateScreen(const CoordinateScreenLayout& layout)
+    : titleBlanks_(layout.titleBlanks),
+      lblTitle(ui::AddLabel(Client(), {.name = "lblTitle",
+                                       .caption = "Grid Location Calculator",
+                                       .rect = {0, 240, 4200, 375},
+                                       .font = ui::ScreenFont(12, true),
+                                       .align = ui::Align::Center})),
+      lblPrompt(ui::AddLabel(Client(), {.name = "lblPrompt",
+                                        .caption = layout.prompt,
+                                        .rect = {0, 600, 5400, 300},
+                                        .font = ui::ScreenFont(9.75, true),
+                                        .align = ui::Align::Center})),
+      fraLong(AddHemisphereFrame(Client(), "fraLong", "Longitude hemisphere", layout.frameLeft,
+                                 layout.longFrameTop)),
+      optWest(AddHemisphere(fraLong, "optWest", "West", kFirstOption)),
+      optEast(AddHemisphere(fraLong, "optEast", "East", kSecondOption)),
+      fraLat(AddHemisphereFrame(Client(), "fraLat", "Latitude hemisphere", layout.frameLeft,
+                                layout.latFrameTop)),
+      optNorth(AddHemisphere(fraLat, "optNorth", "North", kFirstOption)),
+      optSouth(AddHemisphere(fraLat, "optSouth", "South", kSecondOption)),
+      lblLocation(ui::AddLabel(Client(), {.name = "lblLocation",
+                                          .caption = "Station Grid Location",
+                                          .rect = {0, layout.locationTop, 2400, 285},
+                                          .font = ui::ScreenFont(9.75, true),
+                                          .align = ui::Align::Center})),
+      lblGrid(ui::AddLabel(Client(), {.name = "lblGrid",
+                                      .caption = "",
+                                      .rect = {0, layout.gridTop, 1200, 375},
+                                      .font = ui::ScreenFont(12, true),
+                                      .align = ui::Align::Center,
+                                      .backColor = kPaleYellow,
+                                      .border = true,
+                                      .shows = "Station Grid Location"})),
+      cmdComputeLoc(ui::AddButton(Client(), {"cmdComputeLoc",
+                                             "&Compute Location",
+                                             {0, layout.buttonTop, 1800, 495},
+                                             [this] { cmdComputeLoc_Click(); }})),
+      cmdAnother(ui::AddButton(Client(), {"cmdAnother",
+                                          "Compute &Another Location",
+                                          {0, layout.buttonTop, 2500, 495},
+                                          [this] { cmdAnother_Click(); }})),
+      cmdProgramExit(ui::AddButton(
+          Client(), {"cmdProgramExit", "&Exit Program", {0, layout.buttonTop, 1800, 495}, [this] {
+                         cmdProgramExit_Click();
+                     }})) {
+    SetInnerSizeTwips(layout.innerWidth, layout.innerHeight);
+    SetBackColor(kPaleBlue);
+    SetFormFont(ui::ScreenFont(8.25, true));
+}
+
+void CoordinateScreen::SetEntryBoxes(std::initializer_list<QLineEdit*> boxes) {
+    boxes_.assign(boxes);
+    std::vector<QWidget*> order(boxes_.begin(), boxes_.end());
+    order.insert(order.end(), {&optWest, &optEast, &optNorth, &optSouth, &cmdComputeLoc,
+                               &cmdAnother, &cmdProgramExit});
+    SetTabOrder(order);
+}
+
+void CoordinateScreen::AddScreenMenu(const char* otherName, std::string_view otherCaption,
+                                     std::function<void()> otherClicked) {
+    QMenu& mnuScreen = ui::AddMenu(*menuBar(), "mnuScreen", "&Screen");
+    ui::AddMenuItem(mnuScreen, otherName, otherCaption, std::move(otherClicked));
+    // The bearing and station location screens are not part of the program yet.
+    ui::AddMenuItem(mnuScreen, "mnuBearing", "&Bearing Calculator").setEnabled(false);
+    ui::AddMenuItem(mnuScreen, "mnuStation", "&Station Location").setEnabled(false);
+    ui::AddMenuItem(mnuScreen, "mnuOpenScreen", "&Opening Screen",
+                    [this] { mnuOpenScreen_Click(); });
+    ui::AddMenuSeparator(mnuScreen, "mnuNULL");
+    ui::AddMenuItem(mnuScreen, "mnuExit", "&Exit", [this] { mnuExit_Click(); });
+    // Nor is the screen's help window.
+    ui::AddMenuBarItem(*menuBar(), "mnuHelp", "&Help", {}).setEnabled(false);
+}
+
+void CoordinateScreen::SwitchTo(ui::Form& screen) {
+    Hide();
+    screen.Show();
+}
+
+void CoordinateScreen::Form_Load() {
+    ui::CenterForm(*this);
+    SetWindowTitle(*this, titleBlanks_);
+    for (QLabel* label : {&lblTitle, &lblPrompt, &lblLocation, &lblGrid}) {
+        CenterControl(*label);
+    }
+    SpreadControls({&cmdComputeLoc, &cmdAnother, &cmdProgramExit});
+    optWest.setChecked(true);
+    optNorth.setChecked(true);
+    lblGrid.clear();
+}
+
+QLineEdit& CoordinateScreen::AddEntryBox(const char* name, std::string_view holds,
+                                         const ui::TwipsRect& rect, int maxLength) {
+    return ui::AddTextBox(Client(), {.name = name,
+                                     .holds = holds,
+                                     .rect = rect,
+                                     .maxLength = maxLength,
+                                     .font = ui::ScreenFont(12, true),
+                                     .backColor = kPaleYellow});
+}
+
+void CoordinateScreen::AddCaption(const char* name, std::string_view caption,
+                                  const ui::TwipsRect& rect, ui::Align align) {
+    ui::AddLabel(Client(), {.name = name,
+                            .caption = caption,
+                            .rect = rect,
+                            .font = ui::ScreenFont(9.75, true),
+                            .align = align});
+}
+
+void CoordinateScreen::AddNote(const char* name, Need need, const ui::TwipsRect& rect,
+                               ui::Align align) {
+    const bool mandatory = need == Need::Mandatory;
+    ui::AddLabel(Client(), {.name = name,
+                            .caption = mandatory ? "(Mandatory)" : "(Optional)",
+                            .rect = rect,
+                            .font = ui::ScreenFont(9.75, true, true),
+                            .align = align,
+                            .foreColor = mandatory ? kRed : kGreen});
+}
+
+std::string CoordinateScreen::TextOf(const QLineEdit& box) {
+    return box.text().toStdString();
+}
+
+QLineEdit& CoordinateScreen::Box(int box) const {
+    return *boxes_.at(static_cast<std::size_t>(box - 1));
+}
+
+void CoordinateScreen::cmdComputeLoc_Click() {
+    const EntryCheckResult result = CheckEntries();
+    if (const auto* missing = std::get_if<MissingDegrees>(&result)) {
+        Box(missing->box).setFocus();
+        if (missing->bothEmpty) {
+            Form_Load(); // nothing typed: the screen starts afresh
+        }
+    } else if (const auto* error = std::get_if<EntryError>(&result)) {
+        ReportEntryError(error->code, error->box);
+    } else {
+        const auto& passed = std::get<Passed>(result);
+        const LocatorPair locator = LocatorOf(passed.position);
+        const std::string& shown =
+            ChooseLocator(passed) == LocatorChoice::Show6 ? locator.six : locator.four;
+        lblGrid.setText(QString::fromStdString(shown));
+        cmdAnother.setFocus();
+    }
+}
+
+void CoordinateScreen::cmdAnother_Click() {
+    ClearEntries();
+    Box(1).setFocus();
+    optWest.setChecked(true);
+    optNorth.setChecked(true);
+    Form_Load();
+}
+
+void CoordinateScreen::cmdProgramExit_Click() {
+    ui::EndProgram();
+}
+
+void CoordinateScreen::mnuOpenScreen_Click() {
+    SwitchTo(GridOpen());
+}
+
+void CoordinateScreen::mnuExit_Click() {
+    ui::EndProgram();
+}
+
+void CoordinateScreen::ReportEntryError(EntryErrorCode code, int box) {
+    const ui::MessageAnswer answer =
+        ui::ShowMessageBox(*this, {.text = std::string(EntryErrorMessage(code)),
+                                   .title = std::string(InputErrorTitle),
+                                   .icon = ui::MessageIcon::Critical,
+                                   .buttons = ui::MessageButtons::RetryCancel});
+    if (answer == ui::MessageAnswer::Retry) {
+        Box(box).clear();
+        Box(box).setFocus();
+    } else {
+        Box(1).setFocus();
+        ClearEntries();
+    }
+}
+
+void CoordinateScreen::ClearEntries() {
+    for (QLineEdit* box : boxes_) {
+        box->clear();
+    }
+}
+
+} // namespace tessera
