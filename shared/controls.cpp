@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -55,6 +56,32 @@ QAction& Named(QAction& action, const char* name, std::function<void()> triggere
     }
     return action;
 }
+
+// An option button whose arrow keys go through the options of its frame in their order, as on
+// the desktop: Right and Down to the next, Left and Up to the previous, round at the ends. The
+// option moved to is chosen.
+class OptionButton : public QRadioButton {
+public:
+    OptionButton(std::string_view caption, QFrame& frame) : QRadioButton(Text(caption), &frame) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const int key = event->key();
+        const bool next = key == Qt::Key_Right || key == Qt::Key_Down;
+        const bool previous = key == Qt::Key_Left || key == Qt::Key_Up;
+        const QList<QRadioButton*> options =
+            parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+        if ((!next && !previous) || options.size() < 2) {
+            QRadioButton::keyPressEvent(event);
+            return;
+        }
+        const qsizetype count = options.size();
+        const qsizetype here = options.indexOf(this);
+        QRadioButton* target = options[(here + (next ? 1 : count - 1)) % count];
+        target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        target->setChecked(true);
+    }
+};
 
 } // namespace
 
@@ -141,10 +168,10 @@ QFrame& AddFrame(QWidget& parent, const FrameSpec& spec) {
 }
 
 QRadioButton& AddOption(QFrame& frame, const OptionSpec& spec) {
-    auto* option = new QRadioButton(Text(spec.caption), &frame);
+    auto* option = new OptionButton(spec.caption, frame);
     Prepare(*option, spec.name, spec.rect, spec.font);
     // A frame's options are one Tab stop, the chosen one, whether the user or the program chose
-    // it; the arrow keys move the choice within the frame.
+    // it.
     QObject::connect(option, &QRadioButton::toggled, option, [option, &frame](bool checked) {
         if (!checked) {
             return;

@@ -82,7 +82,7 @@ struct OptionSpec {
     std::optional<QFont> font = {};
 };
 // The options of one frame take one Tab stop between them, the chosen one; the arrow keys move
-// the choice from option to option.
+// the choice from option to option in the order they were added, round at the ends.
 QRadioButton& AddOption(QFrame& frame, const OptionSpec& spec);
 
 struct ButtonSpec {
