@@ -27,7 +27,11 @@ MessageAnswer ShowMessageBox(QWidget& owner, const MessageBoxRequest& request) {
         box.setDefaultButton(QMessageBox::Retry);
         box.setEscapeButton(QMessageBox::Cancel);
     }
-    switch (box.exec()) {
+    const int answer = box.exec();
+    // Hand the keyboard back to the window that asked, so its access keys work at once even
+    // where no window manager reactivates it.
+    owner.window()->activateWindow();
+    switch (answer) {
     case QMessageBox::Retry:
         return MessageAnswer::Retry;
     case QMessageBox::Ok:
