@@ -120,56 +120,56 @@ void CommandButton::paintEvent(QPaintEvent*) {
                          QPalette::ButtonText);
 }
 
-QLabel& AddLabel(QWidget& parent, const LabelSpec& spec) {
+QLabel& AddLabel(QWidget& parent, const LabelSpec& design) {
     auto* label = new QLabel(&parent);
-    Prepare(*label, spec.name, spec.rect, spec.font);
+    Prepare(*label, design.name, design.rect, design.font);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
-    label->setAlignment(AlignmentOf(spec.align) | Qt::AlignTop);
-    SetLabelCaption(*label, spec.caption);
-    if (spec.foreColor) {
-        SetColor(*label, QPalette::WindowText, *spec.foreColor);
+    label->setAlignment(AlignmentOf(design.align) | Qt::AlignTop);
+    SetLabelCaption(*label, design.caption);
+    if (design.foreColor) {
+        SetColor(*label, QPalette::WindowText, *design.foreColor);
     }
-    if (spec.backColor) {
-        SetColor(*label, QPalette::Window, *spec.backColor);
+    if (design.backColor) {
+        SetColor(*label, QPalette::Window, *design.backColor);
         label->setAutoFillBackground(true);
     }
-    if (spec.border) {
+    if (design.border) {
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
         label->setLineWidth(1);
     }
     // The shown text stays the label's accessible name; an output label says what it shows.
-    label->setAccessibleDescription(Text(spec.shows));
+    label->setAccessibleDescription(Text(design.shows));
     return *label;
 }
 
-QLineEdit& AddTextBox(QWidget& parent, const TextBoxSpec& spec) {
+QLineEdit& AddTextBox(QWidget& parent, const TextBoxSpec& design) {
     auto* box = new QLineEdit(&parent);
-    Prepare(*box, spec.name, spec.rect, spec.font);
-    box->setMaxLength(spec.maxLength);
-    box->setAlignment(AlignmentOf(spec.align) | Qt::AlignVCenter);
-    box->setAccessibleName(Text(spec.holds));
-    if (spec.backColor) {
-        SetColor(*box, QPalette::Base, *spec.backColor);
+    Prepare(*box, design.name, design.rect, design.font);
+    box->setMaxLength(design.maxLength);
+    box->setAlignment(AlignmentOf(design.align) | Qt::AlignVCenter);
+    box->setAccessibleName(Text(design.holds));
+    if (design.backColor) {
+        SetColor(*box, QPalette::Base, *design.backColor);
     }
     return *box;
 }
 
-QFrame& AddFrame(QWidget& parent, const FrameSpec& spec) {
+QFrame& AddFrame(QWidget& parent, const FrameSpec& design) {
     auto* frame = new QFrame(&parent);
-    Prepare(*frame, spec.name, spec.rect, std::nullopt);
+    Prepare(*frame, design.name, design.rect, std::nullopt);
     frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    frame->setAccessibleName(Text(spec.holds));
-    if (spec.backColor) {
-        SetColor(*frame, QPalette::Window, *spec.backColor);
+    frame->setAccessibleName(Text(design.holds));
+    if (design.backColor) {
+        SetColor(*frame, QPalette::Window, *design.backColor);
         frame->setAutoFillBackground(true);
     }
     return *frame;
 }
 
-QRadioButton& AddOption(QFrame& frame, const OptionSpec& spec) {
-    auto* option = new OptionButton(spec.caption, frame);
-    Prepare(*option, spec.name, spec.rect, spec.font);
+QRadioButton& AddOption(QFrame& frame, const OptionSpec& design) {
+    auto* option = new OptionButton(design.caption, frame);
+    Prepare(*option, design.name, design.rect, design.font);
     // A frame's options are one Tab stop, the chosen one, whether the user or the program chose
     // it.
     QObject::connect(option, &QRadioButton::toggled, option, [option, &frame](bool checked) {
@@ -183,12 +183,12 @@ QRadioButton& AddOption(QFrame& frame, const OptionSpec& spec) {
     return *option;
 }
 
-CommandButton& AddButton(QWidget& parent, const ButtonSpec& spec) {
+CommandButton& AddButton(QWidget& parent, const ButtonSpec& design) {
     auto* button = new CommandButton(parent);
-    Prepare(*button, spec.name, spec.rect, std::nullopt);
-    button->setText(Text(spec.caption));
-    if (spec.clicked) {
-        QObject::connect(button, &QPushButton::clicked, button, spec.clicked);
+    Prepare(*button, design.name, design.rect, std::nullopt);
+    button->setText(Text(design.caption));
+    if (design.clicked) {
+        QObject::connect(button, &QPushButton::clicked, button, design.clicked);
     }
     return *button;
 }

@@ -52,7 +52,7 @@ struct LabelSpec {
     std::string_view shows = {}; // an output label: what it shows, for screen readers
 };
 // Labels break their text into lines at their width.
-QLabel& AddLabel(QWidget& parent, const LabelSpec& spec);
+QLabel& AddLabel(QWidget& parent, const LabelSpec& design);
 
 struct TextBoxSpec {
     const char* name;
@@ -64,7 +64,7 @@ struct TextBoxSpec {
     Align align = Align::Center;
 };
 // A single-line text box, empty, that refuses characters past its maximum length.
-QLineEdit& AddTextBox(QWidget& parent, const TextBoxSpec& spec);
+QLineEdit& AddTextBox(QWidget& parent, const TextBoxSpec& design);
 
 struct FrameSpec {
     const char* name;
@@ -73,7 +73,7 @@ struct FrameSpec {
     std::optional<std::uint32_t> backColor = {};
 };
 // A frame without caption; the option buttons in it form one choice.
-QFrame& AddFrame(QWidget& parent, const FrameSpec& spec);
+QFrame& AddFrame(QWidget& parent, const FrameSpec& design);
 
 struct OptionSpec {
     const char* name;
@@ -83,7 +83,7 @@ struct OptionSpec {
 };
 // The options of one frame take one Tab stop between them, the chosen one; the arrow keys move
 // the choice from option to option in the order they were added, round at the ends.
-QRadioButton& AddOption(QFrame& frame, const OptionSpec& spec);
+QRadioButton& AddOption(QFrame& frame, const OptionSpec& design);
 
 struct ButtonSpec {
     const char* name;
@@ -91,7 +91,7 @@ struct ButtonSpec {
     TwipsRect rect;
     std::function<void()> clicked = {};
 };
-CommandButton& AddButton(QWidget& parent, const ButtonSpec& spec);
+CommandButton& AddButton(QWidget& parent, const ButtonSpec& design);
 
 // Menus: one level of submenus under the menu bar, items that may stand on the bar itself.
 QMenu& AddMenu(QMenuBar& bar, const char* name, std::string_view caption);
