@@ -3,6 +3,7 @@
 #include "screens/Module1.hpp"
 #include "screens/frmGridOpen.hpp"
 #include "shared/center_form.hpp"
+#include "shared/color.hpp"
 #include "shared/font.hpp"
 #include "shared/message_box.hpp"
 #include "shared/program_end.hpp"
@@ -19,11 +20,6 @@
 namespace tessera {
 namespace {
 
-constexpr std::uint32_t kPaleBlue = 0x00FFEBC8;
-constexpr std::uint32_t kPaleYellow = 0x00D0FFFF;
-constexpr std::uint32_t kRed = 0x000000FF;
-constexpr std::uint32_t kGreen = 0x00008000;
-
 // The options stand side by side in their frame, the first one left.
 constexpr ui::TwipsRect kFirstOption{110, 50, 760, 300};
 constexpr ui::TwipsRect kSecondOption{900, 50, 760, 300};
@@ -32,7 +28,7 @@ QFrame& AddHemisphereFrame(QWidget& parent, const char* name, std::string_view h
                            int top) {
     return ui::AddFrame(
         parent,
-        {.name = name, .holds = holds, .rect = {left, top, 1700, 400}, .backColor = kPaleBlue});
+        {.name = name, .holds = holds, .rect = {left, top, 1700, 400}, .backColor = ui::PaleBlue});
 }
 
 QRadioButton& AddHemisphere(QFrame& frame, const char* name, std::string_view caption,
@@ -74,7 +70,7 @@ CoordinateScreen::CoordinateScreen(const CoordinateScreenLayout& layout)
                                       .rect = {0, layout.gridTop, 1200, 375},
                                       .font = ui::ScreenFont(12, true),
                                       .align = ui::Align::Center,
-                                      .backColor = kPaleYellow,
+                                      .backColor = ui::PaleYellow,
                                       .border = true,
                                       .shows = "Station Grid Location"})),
       cmdComputeLoc(ui::AddButton(Client(), {"cmdComputeLoc",
@@ -90,7 +86,7 @@ CoordinateScreen::CoordinateScreen(const CoordinateScreenLayout& layout)
                          cmdProgramExit_Click();
                      }})) {
     SetInnerSizeTwips(layout.innerWidth, layout.innerHeight);
-    SetBackColor(kPaleBlue);
+    SetBackColor(ui::PaleBlue);
     SetFormFont(ui::ScreenFont(8.25, true));
 }
 
@@ -141,7 +137,7 @@ QLineEdit& CoordinateScreen::AddEntryBox(const char* name, std::string_view hold
                                      .rect = rect,
                                      .maxLength = maxLength,
                                      .font = ui::ScreenFont(12, true),
-                                     .backColor = kPaleYellow});
+                                     .backColor = ui::PaleYellow});
 }
 
 void CoordinateScreen::AddCaption(const char* name, std::string_view caption,
@@ -161,7 +157,7 @@ void CoordinateScreen::AddNote(const char* name, Need need, const ui::TwipsRect&
                             .rect = rect,
                             .font = ui::ScreenFont(9.75, true, true),
                             .align = align,
-                            .foreColor = mandatory ? kRed : kGreen});
+                            .foreColor = mandatory ? ui::Red : ui::Green});
 }
 
 std::string CoordinateScreen::TextOf(const QLineEdit& box) {

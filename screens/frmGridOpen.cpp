@@ -4,6 +4,7 @@
 #include "screens/frmGPSCoord.hpp"
 #include "screens/frmMAPCoord.hpp"
 #include "shared/center_form.hpp"
+#include "shared/color.hpp"
 #include "shared/font.hpp"
 #include "shared/program_end.hpp"
 
@@ -35,7 +36,7 @@ frmGridOpen::frmGridOpen()
                                        cmdProgramExit_Click();
                                    }})) {
     SetInnerSizeTwips(9765, 4095);
-    SetBackColor(0x00FFEBC8);
+    SetBackColor(ui::PaleBlue);
     SetFormFont(ui::ScreenFont(8.25, true));
     SetTabOrder({&cmdGPS, &cmdMAP, &cmdBearing, &cmdLocation, &cmdProgramExit});
 
