@@ -7,7 +7,9 @@ namespace tessera {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 template <typename Float>
 Float ReadAs(std::string_view text) {
@@ -34,9 +36,13 @@ std::string_view LeadingDecimalNumber(std::string_view text) {
     return text.substr(0, length);
 }
 
-double ReadNumber(std::string_view text) { return ReadAs<double>(text); }
+double ReadNumber(std::string_view text) {
+    return ReadAs<double>(text);
+}
 
-float ReadNumber32(std::string_view text) { return ReadAs<float>(text); }
+float ReadNumber32(std::string_view text) {
+    return ReadAs<float>(text);
+}
 
 std::string NumberText(long long value) {
     std::string text(value < 0 ? "" : " ");

@@ -1,7 +1,6 @@
 #include "locator/number_text.hpp"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 namespace tessera {
@@ -15,10 +14,17 @@ struct ReadCase {
 
 TEST(NumberTextTest, ReadsTheLongestLeadingDecimalNumber) {
     const ReadCase cases[] = {
-        {"", "", 0.0},         {".", ".", 0.0},           {"1.2.3", "1.2", 1.2},
-        {"12.", "12.", 12.0},  {".5", ".5", 0.5},         {"007", "007", 7.0},
-        {"45 ", "45", 45.0},   {" 45", "", 0.0},          {"4x5", "4", 4.0},
-        {"..5", ".", 0.0},     {"112.0740", "112.0740", 112.074},
+        {"", "", 0.0},
+        {".", ".", 0.0},
+        {"1.2.3", "1.2", 1.2},
+        {"12.", "12.", 12.0},
+        {".5", ".5", 0.5},
+        {"007", "007", 7.0},
+        {"45 ", "45", 45.0},
+        {" 45", "", 0.0},
+        {"4x5", "4", 4.0},
+        {"..5", ".", 0.0},
+        {"112.0740", "112.0740", 112.074},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(LeadingDecimalNumber(c.text), c.leading) << '"' << c.text << '"';
