@@ -2,6 +2,8 @@
 
 #include <cctype>
 #include <charconv>
+#include <limits>
+#include <system_error>
 
 namespace tessera {
 
@@ -16,7 +18,15 @@ Float ReadAs(std::string_view text) {
     const std::string_view number = LeadingDecimalNumber(text);
     Float value = 0;
     // A lone point (or nothing) has no digit and reads as 0; from_chars refuses it, leaving 0.
-    std::from_chars(number.data(), number.data() + number.size(), value);
+    const auto read = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (read.ec == std::errc::result_out_of_range) {
+        // Too large or too small for the type, and left unset. A whole part other than zeros
+        // makes it at least 1, so too large: it becomes infinite and fails every range check,
+        // where 0 would pass. Otherwise it is too close to 0 to be told apart from it.
+        const std::string_view whole = number.substr(0, number.find('.'));
+        const bool large = whole.find_first_not_of('0') != std::string_view::npos;
+        value = large ? std::numeric_limits<Float>::infinity() : 0;
+    }
     return value;
 }
 

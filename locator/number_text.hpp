@@ -12,6 +12,7 @@ std::string_view LeadingDecimalNumber(std::string_view text);
 
 // The number of a box text: its longest leading decimal number, 0 when there is none. The
 // 32-bit form is the float nearest to the decimal text itself, as a box of that type holds it.
+// A number too large for the type reads as infinity.
 double ReadNumber(std::string_view text);
 float ReadNumber32(std::string_view text);
 

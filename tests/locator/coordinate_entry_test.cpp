@@ -72,13 +72,23 @@ struct CheckCase {
 
 TEST(CheckEntryTest, OnlyGpsMinutesTakeDecimalPoints) {
     const CheckCase cases[] = {
-        {EntryBox::GpsLongDegrees, ".", Illegal},   {EntryBox::GpsLatDegrees, "45.", Illegal},
-        {EntryBox::MapLongDegrees, "1.5", Illegal}, {EntryBox::MapLongMinutes, ".", Illegal},
-        {EntryBox::MapLatSeconds, "5.", Illegal},   {EntryBox::GpsLongMinutes, ".", Ok},
-        {EntryBox::GpsLatMinutes, "..", Ok},        {EntryBox::GpsLatMinutes, "1.2.3", Ok},
-        {EntryBox::GpsLongMinutes, "60.", Ok},      {EntryBox::GpsLongMinutes, "60.0001", Range},
-        {EntryBox::GpsLatMinutes, "60.0.1", Ok},    {EntryBox::GpsLatMinutes, "61.5.", Range},
-        {EntryBox::GpsLongMinutes, "059.999", Ok},  {EntryBox::GpsLongDegrees, "007", Ok},
+        {EntryBox::GpsLongDegrees, ".", Illegal},
+        {EntryBox::GpsLatDegrees, "45.", Illegal},
+        {EntryBox::MapLongDegrees, "1.5", Illegal},
+        {EntryBox::MapLongMinutes, ".", Illegal},
+        {EntryBox::MapLatSeconds, "5.", Illegal},
+        {EntryBox::GpsLongMinutes, ".", Ok},
+        {EntryBox::GpsLatMinutes, "..", Ok},
+        {EntryBox::GpsLatMinutes, "1.2.3", Ok},
+        {EntryBox::GpsLongMinutes, "60.", Ok},
+        {EntryBox::GpsLongMinutes, "60.0001", Range},
+        {EntryBox::GpsLatMinutes, "60.0.1", Ok},
+        {EntryBox::GpsLatMinutes, "61.5.", Range},
+        {EntryBox::GpsLongMinutes, "059.999", Ok},
+        {EntryBox::GpsLongDegrees, "007", Ok},
+        // Far too many digits for a 32-bit float are still far too large.
+        {EntryBox::GpsLatMinutes, std::string(45, '9'), Range},
+        {EntryBox::MapLatDegrees, std::string(45, '9'), Range},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(CheckEntry(c.text, c.kind), c.code)

@@ -1,6 +1,7 @@
 #include "locator/number_text.hpp"
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <string>
 
 namespace tessera {
@@ -37,6 +38,17 @@ TEST(NumberTextTest, ThirtyTwoBitReadingIsTheNearestFloatOfTheText) {
     EXPECT_EQ(static_cast<double>(ReadNumber32("44.5833")), 44.58330154418945);
     // Reading through a double first would round twice; this text sits where that shows.
     EXPECT_EQ(ReadNumber32("1.00000005960464477539062500000001"), 1.00000011920928955078125f);
+}
+
+TEST(NumberTextTest, NumbersBeyondTheTypeAreInfiniteAndTinyOnesZero) {
+    const std::string fortyDigits(40, '9');
+    const std::string tiny = "0." + std::string(400, '0') + "1";
+    EXPECT_EQ(ReadNumber32(fortyDigits), std::numeric_limits<float>::infinity());
+    EXPECT_EQ(ReadNumber32("00" + fortyDigits + ".5"), std::numeric_limits<float>::infinity());
+    EXPECT_EQ(ReadNumber32(tiny), 0.0f);
+    EXPECT_EQ(ReadNumber(fortyDigits), 1e40);
+    EXPECT_EQ(ReadNumber(std::string(400, '9')), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(ReadNumber(tiny), 0.0);
 }
 
 TEST(NumberTextTest, NonNegativeNumbersTakeABlankForTheirSign) {
