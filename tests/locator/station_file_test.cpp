@@ -1,3 +1,4 @@
+#include "locator/bearing.hpp"
 #include "locator/station_file.hpp"
 
 #include <cstdlib>
@@ -143,6 +144,31 @@ TEST(StationLineTest, PickedLinesFillBoxesAndChoices) {
                 EXPECT_EQ(pick.countsAsPick, c.countsAsPick);
             }
         }
+    }
+}
+
+struct ComputedCase {
+    std::string what;
+    std::string line;
+    BearingCheckResult checked;
+};
+
+// The picked texts reach the bearing checks as typed texts would: leading blanks pass, trailing
+// ones do not.
+TEST(StationLineTest, PickedTextsAreCheckedWhenTheBearingIsComputed) {
+    const ComputedCase cases[] = {
+        {"example line", ExampleLine, bearing::Passed{{33.448, 112.074, 33.448, 112.074}}},
+        {"short numbers padded on the left",
+         Padded("Field day site", 32) + "     8.5 E     47.25 N",
+         bearing::Passed{{47.25, 8.5, 47.25, 8.5}}},
+        {"left-aligned latitude", Padded("Home", 32) + "112.0740 W  33.448   N",
+         bearing::EntryError{EntryErrorCode::IllegalCharacter, BearingBox::LocalLatitude}},
+    };
+    for (const auto& c : cases) {
+        const StationPick pick = ApplyStationLine(ParseStationLine(c.line), true, true);
+        const BearingEntry entry{pick.latitudeText, pick.longitudeText, pick.latitudeText,
+                                 pick.longitudeText};
+        EXPECT_EQ(ValidateBearingEntry(entry), c.checked) << c.what;
     }
 }
 
