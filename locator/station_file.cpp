@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 #include <fcntl.h>
+#include <new>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -217,12 +218,17 @@ StationFileResult LoadStationFile(const std::filesystem::path& directory,
     if (!S_ISREG(info.st_mode)) {
         return FileMissing{};
     }
-    std::string bytes;
-    if (!ReadAll(file.get(), static_cast<std::size_t>(info.st_size), bytes)) {
+    try {
+        std::string bytes;
+        if (!ReadAll(file.get(), static_cast<std::size_t>(info.st_size), bytes)) {
+            return FileUnreadable{};
+        }
+        DecodeInPlace(bytes);
+        return StationFileLines{SplitStationLines(bytes)};
+    } catch (const std::bad_alloc&) {
+        // A file larger than the memory can hold is reported, not a crash of the program.
         return FileUnreadable{};
     }
-    DecodeInPlace(bytes);
-    return StationFileLines{SplitStationLines(bytes)};
 }
 
 std::string DecodeStationText(std::string_view bytes) {

@@ -327,6 +327,23 @@ TEST_F(StationFileFolder, AFileWhoseReadFailsIsUnreadable) {
     EXPECT_EQ(Load(), StationFileResult(FileUnreadable{}));
 }
 
+TEST_F(StationFileFolder, AFileTooLargeForMemoryIsUnreadable) {
+    // Only where the system refuses allocations beyond its memory is this safe to try; where it
+    // promises any amount, the read would go on through terabytes of zeros.
+    std::string overcommit;
+    std::ifstream("/proc/sys/vm/overcommit_memory") >> overcommit;
+    if (overcommit != "0" && overcommit != "2") {
+        GTEST_SKIP() << "the system does not refuse oversized allocations";
+    }
+    Write("local.txt", "");
+    std::error_code error;
+    fs::resize_file(dir_ / "local.txt", std::uintmax_t{1} << 43, error); // 8 TiB, sparse
+    if (error) {
+        GTEST_SKIP() << "no sparse file of that size here: " << error.message();
+    }
+    EXPECT_EQ(Load(), StationFileResult(FileUnreadable{}));
+}
+
 TEST_F(StationFileFolder, NoPermissionIsUnreadable) {
     Write("local.txt", "a\n");
     fs::permissions(dir_ / "local.txt", fs::perms::none);
