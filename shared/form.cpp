@@ -5,6 +5,7 @@
 #include "shared/program_end.hpp"
 #include "shared/twips.hpp"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLayout>
@@ -19,12 +20,23 @@ Form::Form() : client_(new QWidget(this)) {
     client_->setObjectName("client");
     client_->setAutoFillBackground(true);
     setCentralWidget(client_);
+    // Leaving a window through its menu hides it while the menu holds the keyboard, and Qt then
+    // hands the focus on to some other control; the window is to come back with the focus where
+    // the user left it, not on a button that a stray Enter would press.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now != nullptr && isVisible() && client_->isAncestorOf(now)) {
+            lastFocus_ = now;
+        }
+    });
 }
 
 void Form::Show() {
     show();
     raise();
     activateWindow();
+    if (lastFocus_ != nullptr && lastFocus_->isEnabled() && lastFocus_->isVisible()) {
+        lastFocus_->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void Form::Hide() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
@@ -20,7 +21,8 @@ class Form : public QMainWindow {
 public:
     Form();
 
-    // Shows the window modelessly in front, with the focus; the first showing loads the form.
+    // Shows the window modelessly in front, with the focus; the first showing loads the form. A
+    // later showing gives the focus back to the control that had it when the window was left.
     void Show();
     void Hide();
 
@@ -67,6 +69,7 @@ private:
     std::optional<int> outerHeight_;
     std::vector<QWidget*> tabOrder_;
     QPushButton* defaultButton_ = nullptr;
+    QPointer<QWidget> lastFocus_; // the control of the inner area that last had the focus
     bool loaded_ = false;
 };
 

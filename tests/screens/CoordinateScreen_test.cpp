@@ -758,6 +758,53 @@ TEST_F(Navigation, OpeningScreenButtonsLeadToTheCoordinateScreens) {
     }
 }
 
+// Chooses a menu item by keyboard: Alt and the menu's access key, then the item's.
+void ChooseByKeys(ui::Form& form, Qt::Key menu, Qt::Key item) {
+    QTest::keyClick(form.windowHandle(), menu, Qt::AltModifier);
+    QWidget* popup = QApplication::activePopupWidget();
+    ASSERT_NE(popup, nullptr) << form.windowTitle().toStdString();
+    QTest::keyClick(popup, item);
+}
+
+// Left by keyboard through its menu and come back to, a screen has the focus where the user left
+// it: on "Compute Another Location" after a result, not on "Exit Program", which Enter would press.
+TEST_F(Navigation, AScreenComesBackWithTheFocusWhereItWasLeft) {
+    const struct {
+        const char* what;
+        std::function<ui::Form&()> screen;
+        std::function<void()> leave;
+        std::function<void()> comeBack;
+    } cases[] = {
+        {"GPS to MAP and back", []() -> ui::Form& { return GPSCoord(); },
+         [] { ChooseByKeys(GPSCoord(), Qt::Key_S, Qt::Key_M); },
+         [] { ChooseByKeys(MAPCoord(), Qt::Key_S, Qt::Key_G); }},
+        {"MAP to GPS and back", []() -> ui::Form& { return MAPCoord(); },
+         [] { ChooseByKeys(MAPCoord(), Qt::Key_S, Qt::Key_G); },
+         [] { ChooseByKeys(GPSCoord(), Qt::Key_S, Qt::Key_M); }},
+        {"GPS to the opening screen and back", []() -> ui::Form& { return GPSCoord(); },
+         [] { ChooseByKeys(GPSCoord(), Qt::Key_S, Qt::Key_O); },
+         [] { QTest::keyClick(GridOpen().windowHandle(), Qt::Key_G, Qt::AltModifier); }},
+    };
+    for (const auto& c : cases) {
+        ui::Form& screen = c.screen();
+        guitest::ShowActive(screen);
+        Find<QLineEdit>(screen, "txtLongDeg").setText("112");
+        Find<QLineEdit>(screen, "txtLatDeg").setText("33");
+        QTest::mouseClick(&Find<CommandButton>(screen, "cmdComputeLoc"), Qt::LeftButton);
+        const auto& another = Find<CommandButton>(screen, "cmdAnother");
+        ASSERT_EQ(QApplication::focusWidget(), &another) << c.what;
+
+        c.leave();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !screen.isVisible(); })) << c.what;
+        c.comeBack();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&screen)) << c.what;
+        const QWidget* focus = QApplication::focusWidget();
+        EXPECT_EQ(focus, &another)
+            << c.what << ": focus on " << (focus ? focus->objectName().toStdString() : "nothing");
+        screen.Hide();
+    }
+}
+
 TEST_F(Navigation, ScreensKeepTheirStateWhileHidden) {
     frmGPSCoord& gps = GPSCoord();
     frmMAPCoord& map = MAPCoord();
