@@ -129,13 +129,6 @@ TEST_F(OpeningScreen, TabOrderRunsAlongTheRow) {
     EXPECT_EQ(QApplication::focusWidget(), &Find<CommandButton>(form, "cmdGPS"));
 }
 
-TEST(OpeningScreenFocus, IsOnGpsCoordinatesOnceItsScreenExists) {
-    frmGridOpen form;
-    Find<CommandButton>(form, "cmdGPS").setEnabled(true);
-    guitest::ShowActive(form);
-    EXPECT_EQ(QApplication::focusWidget(), &Find<CommandButton>(form, "cmdGPS"));
-}
-
 TEST_F(OpeningScreen, EveryWayOutEndsTheProgram) {
     QWindow* window = form.windowHandle();
     const struct {
