@@ -10,9 +10,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <algorithm>
 #include <utility>
 
 namespace tessera::ui {
@@ -191,6 +193,46 @@ CommandButton& AddButton(QWidget& parent, const ButtonSpec& design) {
         QObject::connect(button, &QPushButton::clicked, button, design.clicked);
     }
     return *button;
+}
+
+LineControl::LineControl(QWidget& parent, std::uint32_t colorNumber, int widthPixels)
+    : QWidget(&parent), color_(ColorOf(colorNumber)), widthPixels_(std::max(widthPixels, 1)) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+QPoint LineControl::PixelsOf(const TwipsPoint& point) const {
+    const double dpi = LogicalDpi(*parentWidget());
+    return {TwipsToPixels(point.x, dpi), TwipsToPixels(point.y, dpi)};
+}
+
+void LineControl::SetEnds(const TwipsPoint& from, const TwipsPoint& to) {
+    from_ = from;
+    to_ = to;
+    // The widget covers the line's pixels and little more, so that it hides nothing beside it.
+    const QRect ends = QRect(PixelsOf(from), PixelsOf(to)).normalized();
+    setGeometry(ends.adjusted(-widthPixels_, -widthPixels_, widthPixels_, widthPixels_));
+    raise();
+    update();
+}
+
+void LineControl::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setPen(QPen(color_, widthPixels_, Qt::SolidLine, Qt::SquareCap));
+    const QPoint offset = geometry().topLeft();
+    painter.drawLine(PixelsOf(from_) - offset, PixelsOf(to_) - offset);
+}
+
+void LineControl::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    raise(); // over the controls made after it
+}
+
+LineControl& AddLine(QWidget& parent, const LineSpec& design) {
+    auto* line = new LineControl(parent, design.color, design.width);
+    line->setObjectName(design.name);
+    line->SetEnds(design.from, design.to);
+    return *line;
 }
 
 QMenu& AddMenu(QMenuBar& bar, const char* name, std::string_view caption) {

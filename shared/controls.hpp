@@ -2,6 +2,7 @@
 
 #include "shared/twips.hpp"
 
+#include <QColor>
 #include <QFont>
 #include <QPushButton>
 #include <cstdint>
@@ -92,6 +93,47 @@ struct ButtonSpec {
     std::function<void()> clicked = {};
 };
 CommandButton& AddButton(QWidget& parent, const ButtonSpec& design);
+
+struct TwipsPoint {
+    int x = 0;
+    int y = 0;
+
+    friend bool operator==(const TwipsPoint&, const TwipsPoint&) = default;
+};
+
+// A straight line between two points of its container, drawn over the controls it crosses (a
+// rule across a label, a frame round a group). It takes no clicks and no focus.
+class LineControl : public QWidget {
+    Q_OBJECT
+
+public:
+    LineControl(QWidget& parent, std::uint32_t colorNumber, int widthPixels);
+
+    void SetEnds(const TwipsPoint& from, const TwipsPoint& to);
+    TwipsPoint From() const { return from_; }
+    TwipsPoint To() const { return to_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QPoint PixelsOf(const TwipsPoint& point) const;
+
+    QColor color_;
+    int widthPixels_;
+    TwipsPoint from_;
+    TwipsPoint to_;
+};
+
+struct LineSpec {
+    const char* name;
+    TwipsPoint from;
+    TwipsPoint to;
+    std::uint32_t color;
+    int width = 1; // in pixels, as line widths are given
+};
+LineControl& AddLine(QWidget& parent, const LineSpec& design);
 
 // Menus: one level of submenus under the menu bar, items that may stand on the bar itself.
 QMenu& AddMenu(QMenuBar& bar, const char* name, std::string_view caption);

@@ -103,6 +103,31 @@ TEST_F(Controls, OptionButtonsInAFrameFormOneChoiceWithAccessKeys) {
     EXPECT_FALSE(east.isChecked());
 }
 
+TEST_F(Controls, LinesAreDrawnOverTheLabelsTheyCrossAndTakeNoClicks) {
+    // A 2-pixel red rule across the middle of the yellow result label, made after the label:
+    // 600 twips is pixel row 40; the label covers columns 8 to 87 and rows 32 to 56.
+    LineControl& rule = AddLine(
+        form.Client(),
+        {.name = "linRule", .from = {0, 600}, .to = {3300, 600}, .color = 0x000000FF, .width = 2});
+    rule.show();
+    EXPECT_EQ(rule.From(), (TwipsPoint{0, 600}));
+    EXPECT_EQ(rule.To(), (TwipsPoint{3300, 600}));
+    EXPECT_TRUE(rule.testAttribute(Qt::WA_TransparentForMouseEvents));
+    EXPECT_EQ(rule.focusPolicy(), Qt::NoFocus);
+
+    const QColor yellow(0xFF, 0xFF, 0xD0);
+    const QImage image = form.Client().grab().toImage();
+    EXPECT_EQ(image.pixelColor(50, 40), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(50, 44), yellow) << "the rule is 2 pixels wide, not more";
+    EXPECT_EQ(image.pixelColor(50, 36), yellow);
+    EXPECT_EQ(image.pixelColor(240, 40), QColor(0xC8, 0xEB, 0xFF)) << "it ends where it is set";
+
+    rule.SetEnds({600, 480}, {600, 855}); // moved to run down the label
+    const QImage moved = form.Client().grab().toImage();
+    EXPECT_EQ(moved.pixelColor(40, 50), QColor(Qt::red));
+    EXPECT_EQ(moved.pixelColor(50, 40), yellow);
+}
+
 TEST_F(Controls, CaptionsFitTheirControlsInTheReferenceFont) {
     EXPECT_EQ(guitest::CaptionFitProblems(form), std::vector<std::string>{});
 }
