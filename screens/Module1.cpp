@@ -3,6 +3,8 @@
 #include "screens/frmGPSCoord.hpp"
 #include "screens/frmGridOpen.hpp"
 #include "screens/frmMAPCoord.hpp"
+#include "screens/frmStationLocHelp.hpp"
+#include "screens/frmStationLocation.hpp"
 
 #include <QString>
 #include <QWidget>
@@ -39,6 +41,14 @@ frmGPSCoord& GPSCoord() {
 
 frmMAPCoord& MAPCoord() {
     return OneInstance<frmMAPCoord>();
+}
+
+frmStationLocation& StationLocation() {
+    return OneInstance<frmStationLocation>();
+}
+
+frmStationLocHelp& StationLocHelp() {
+    return OneInstance<frmStationLocHelp>();
 }
 
 } // namespace tessera

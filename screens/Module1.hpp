@@ -9,6 +9,8 @@ namespace tessera {
 class frmGridOpen;
 class frmGPSCoord;
 class frmMAPCoord;
+class frmStationLocation;
+class frmStationLocHelp;
 
 // The program's start: shows the opening screen and returns; the event loop then runs until a
 // screen ends the program.
@@ -21,5 +23,7 @@ void SetWindowTitle(QWidget& form, std::int16_t blanks);
 frmGridOpen& GridOpen();
 frmGPSCoord& GPSCoord();
 frmMAPCoord& MAPCoord();
+frmStationLocation& StationLocation();
+frmStationLocHelp& StationLocHelp();
 
 } // namespace tessera

@@ -672,7 +672,7 @@ TEST_F(CoordinateScreens, ScreenMenuAndHelp) {
         bool enabled;
     } gpsItems[] = {{"mnuMap", "&Map Coordinates", true},
                     {"mnuBearing", "&Bearing Calculator", false},
-                    {"mnuStation", "&Station Location", false},
+                    {"mnuStation", "&Station Location", true},
                     {"mnuOpenScreen", "&Opening Screen", true},
                     {"mnuNULL", "", true},
                     {"mnuExit", "&Exit", true}};

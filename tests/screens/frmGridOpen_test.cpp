@@ -75,7 +75,7 @@ TEST_F(OpeningScreen, ControlsStandWhereLoadPutThem) {
         {"cmdGPS", "&GPS Coordinates", {580, 2600, 1185, 495}, true},
         {"cmdMAP", "&MAP Coordinates", {2345, 2640, 1305, 495}, true},
         {"cmdBearing", "&Bearing Calculator", {4230, 2600, 1425, 495}, false},
-        {"cmdLocation", "&Station Location", {6235, 2600, 1185, 495}, false},
+        {"cmdLocation", "&Station Location", {6235, 2600, 1185, 495}, true},
         {"cmdProgramExit", "&Exit Program", {8000, 2600, 1185, 495}, true},
     };
     for (const auto& c : cases) {
