@@ -145,6 +145,8 @@ void frmStationLocation::cmdCompLoc_Click() {
         SetResult(lblLongDirMAP, texts.longitudeDirection);
         SetResult(lblLatDirGPS, texts.latitudeDirection);
         SetResult(lblLatDirMAP, texts.latitudeDirection);
+        // Pressed by its access key, the button has not taken the focus by itself.
+        cmdCompLoc.setFocus();
     }
 }
 

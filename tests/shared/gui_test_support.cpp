@@ -17,10 +17,37 @@
 
 namespace tessera::ui {
 
+namespace {
+
+const char* NameOf(MessageIcon icon) {
+    switch (icon) {
+    case MessageIcon::Critical:
+        return "critical";
+    case MessageIcon::Question:
+        return "question";
+    case MessageIcon::None:
+        break;
+    }
+    return "none";
+}
+
+const char* NameOf(MessageButtons buttons) {
+    switch (buttons) {
+    case MessageButtons::RetryCancel:
+        return "Retry/Cancel";
+    case MessageButtons::YesNo:
+        return "Yes/No";
+    case MessageButtons::Ok:
+        break;
+    }
+    return "OK";
+}
+
+} // namespace
+
 void PrintTo(const MessageBoxRequest& request, std::ostream* out) {
     *out << "{text \"" << request.text << "\", title \"" << request.title << "\", icon "
-         << (request.icon == MessageIcon::Critical ? "critical" : "none") << ", buttons "
-         << (request.buttons == MessageButtons::RetryCancel ? "Retry/Cancel" : "OK") << "}";
+         << NameOf(request.icon) << ", buttons " << NameOf(request.buttons) << "}";
 }
 
 } // namespace tessera::ui
