@@ -136,16 +136,16 @@ TEST_F(StationLocationHelp, TextsAreTheFixedPiecesLineByLine) {
     const std::string lat = "89\u00B0 59.9833\"";
     const std::vector<std::vector<std::string>> columns = {
         {"Longitude", "180°", "180°", "180°", "180°", "180°", "180°", "180°", "180°", "0°", "0°",
-         "0°", "0°", "0°", "0°", "0°", "0°", tail, tail, tail, tail},
-        {"Direction", "W", "W", "W", "W", "E", "E", "E", "E", "W", "W", "W", "W", "E", "E", "E",
-         "E", "W", "W", "E", "E"},
-        {"Latitude", "0°", "0°", "90°", "90°", "0°", "0°", "90°", "90°", "0°", "0°", "90°", "90°",
-         "0°", "0°", "90°", "90°", lat, lat, lat, lat},
-        {"Direction", "N", "S", "N", "S", "N", "S", "N", "S", "N", "S", "N", "S", "N", "S", "N",
-         "S", "N", "S", "N", "S"},
-        {"Grid Square", "AJ00aa", "AJ00aa", "AS00aa", "AA00aa", "SJ00aa", "SJ00aa", "SS00aa",
-         "SA00aa", "JJ00aa", "JJ00aa", "JS00aa", "JA00aa", "JJ00aa", "JJ00aa", "JS00aa", "JA00aa",
-         "AR09ax", "AA00aa", "RR99xx", "RA90xa"},
+         "0°",        "0°",   "0°",   "0°",   "0°",   "0°",   tail,   tail,   tail,   tail},
+        {"Direction", "W", "W", "W", "W", "E", "E", "E", "E", "W", "W",
+         "W",         "W", "E", "E", "E", "E", "W", "W", "E", "E"},
+        {"Latitude", "0°",  "0°", "90°", "90°", "0°",  "0°", "90°", "90°", "0°", "0°",
+         "90°",      "90°", "0°", "0°",  "90°", "90°", lat,  lat,   lat,   lat},
+        {"Direction", "N", "S", "N", "S", "N", "S", "N", "S", "N", "S",
+         "N",         "S", "N", "S", "N", "S", "N", "S", "N", "S"},
+        {"Grid Square", "AJ00aa", "AJ00aa", "AS00aa", "AA00aa", "SJ00aa", "SJ00aa",
+         "SS00aa",      "SA00aa", "JJ00aa", "JJ00aa", "JS00aa", "JA00aa", "JJ00aa",
+         "JJ00aa",      "JS00aa", "JA00aa", "AR09ax", "AA00aa", "RR99xx", "RA90xa"},
     };
     for (std::size_t i = 0; i < columns.size(); ++i) {
         std::string expected;
@@ -296,7 +296,8 @@ protected:
         const QSize window = help.Client().size();
         EXPECT_NEAR(static_cast<double>(inked.height()) / inked.width(),
                     static_cast<double>(window.height()) / window.width(), 0.01);
-        EXPECT_TRUE(inked.width() >= paintRect.width() - 3 || inked.height() >= paintRect.height() - 3)
+        EXPECT_TRUE(inked.width() >= paintRect.width() - 3 ||
+                    inked.height() >= paintRect.height() - 3)
             << "as large as the page allows";
         for (const char* button : {"cmdOK", "cmdPrint"}) {
             EXPECT_TRUE(guitest::AllNear(page, OnPage(Button(button), inked), kPaleBlue, 8))
@@ -336,9 +337,8 @@ TEST_F(PrintingHelp, PrintsTheWindowWithoutItsButtonsOnOnePage) {
 
     const std::vector<QImage> pages = guitest::PdfPages(path, kDotsPerInch);
     ASSERT_EQ(pages.size(), 1u);
-    EXPECT_EQ(pages[0].size(), QRectF(QPointF(), printed.fullRect(QPageLayout::Point).size() * 2)
-                                   .toRect()
-                                   .size());
+    EXPECT_EQ(pages[0].size(),
+              QRectF(QPointF(), printed.fullRect(QPageLayout::Point).size() * 2).toRect().size());
     ExpectTheHelpPage(pages[0], PaintRectPixels(printed));
     ExpectButtonsBackAndUsable(&Button("cmdPrint"));
 }
@@ -442,7 +442,8 @@ TEST_F(PrintingHelp, AFailedPrintIsReportedWithWhatWentWrong) {
         QTest::mouseClick(&Button("cmdPrint"), Qt::LeftButton);
         ASSERT_EQ(script.Shown().size(), 2u) << path.toStdString();
         const ui::MessageBoxRequest& report = script.Shown()[1];
-        const std::string start = "The PDF file \"" + path.toStdString() + "\" could not be saved: ";
+        const std::string start =
+            "The PDF file \"" + path.toStdString() + "\" could not be saved: ";
         EXPECT_EQ(report.text.substr(0, start.size()), start);
         EXPECT_GT(report.text.size(), start.size() + 2) << report.text << ": says why";
         EXPECT_EQ(report.title, " Print Error");

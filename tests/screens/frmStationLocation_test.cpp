@@ -33,9 +33,9 @@ using ui::CommandButton;
 using ui::TwipsRect;
 
 // The eight output boxes in the order the texts of a located station are listed below.
-constexpr std::array<const char*, 8> kOutputs = {
-    "lblLongOutGPS", "lblLongDirGPS", "lblLongOutMAP", "lblLongDirMAP",
-    "lblLatOutGPS",  "lblLatDirGPS",  "lblLatOutMAP",  "lblLatDirMAP"};
+constexpr std::array<const char*, 8> kOutputs = {"lblLongOutGPS", "lblLongDirGPS", "lblLongOutMAP",
+                                                 "lblLongDirMAP", "lblLatOutGPS",  "lblLatDirGPS",
+                                                 "lblLatOutMAP",  "lblLatDirMAP"};
 using Outputs = std::array<std::string, 8>;
 
 const Outputs kNothing = {};
@@ -192,14 +192,18 @@ TEST_F(StationLocation, LocatedEntriesFillTheEightBoxes) {
         Outputs shown;
     } cases[] = {
         {"Fn31Pr", "FN31PR", kFn31pr},
-        {"fn31", "FN31", {" 74° 0.0'", "W", " 74°  0'  0\"", "W", " 41° 0.0'", "N",
-                          " 41°  0'  0\"", "N"}},
-        {"II99xx", "II99XX", {" 0° 2.5'", "W", " 0°  2'  30\"", "W", " 0° 1.25'", "S",
-                              " 0°  1'  15\"", "S"}},
-        {"JJ00", "JJ00", {" 0° 0.0'", "E", " 0°  0'  0\"", "E", " 0° 0.0'", "N", " 0°  0'  0\"",
-                          "N"}},
-        {"ss99xx", "SS99XX", {" 199° 57.5'", "E", " 199°  57'  30\"", "E", " 99° 58.75'", "N",
-                              " 99°  58'  45\"", "N"}},
+        {"fn31",
+         "FN31",
+         {" 74° 0.0'", "W", " 74°  0'  0\"", "W", " 41° 0.0'", "N", " 41°  0'  0\"", "N"}},
+        {"II99xx",
+         "II99XX",
+         {" 0° 2.5'", "W", " 0°  2'  30\"", "W", " 0° 1.25'", "S", " 0°  1'  15\"", "S"}},
+        {"JJ00",
+         "JJ00",
+         {" 0° 0.0'", "E", " 0°  0'  0\"", "E", " 0° 0.0'", "N", " 0°  0'  0\"", "N"}},
+        {"ss99xx",
+         "SS99XX",
+         {" 199° 57.5'", "E", " 199°  57'  30\"", "E", " 99° 58.75'", "N", " 99°  58'  45\"", "N"}},
     };
     for (const auto& c : cases) {
         guitest::MessageBoxScript noMessage;
@@ -359,9 +363,9 @@ TEST_F(StationLocation, EveryWayOutEndsTheProgram) {
 class StationLocationNavigation : public ::testing::Test {
 protected:
     void TearDown() override {
-        for (ui::Form* form : std::initializer_list<ui::Form*>{
-                 &GridOpen(), &GPSCoord(), &MAPCoord(), &tessera::StationLocation(),
-                 &StationLocHelp()}) {
+        for (ui::Form* form :
+             std::initializer_list<ui::Form*>{&GridOpen(), &GPSCoord(), &MAPCoord(),
+                                              &tessera::StationLocation(), &StationLocHelp()}) {
             form->Hide();
         }
     }
@@ -375,7 +379,9 @@ TEST_F(StationLocationNavigation, OpeningAndCoordinateScreensLeadHere) {
         std::function<void()> choose;
     } cases[] = {
         {"the opening screen's button", []() -> ui::Form& { return GridOpen(); },
-         [] { QTest::mouseClick(&Find<CommandButton>(GridOpen(), "cmdLocation"), Qt::LeftButton); }},
+         [] {
+             QTest::mouseClick(&Find<CommandButton>(GridOpen(), "cmdLocation"), Qt::LeftButton);
+         }},
         {"the opening screen's access key", []() -> ui::Form& { return GridOpen(); },
          [] { QTest::keyClick(GridOpen().windowHandle(), Qt::Key_S, Qt::AltModifier); }},
         {"the GPS screen's menu", []() -> ui::Form& { return GPSCoord(); },

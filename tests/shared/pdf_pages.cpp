@@ -18,8 +18,8 @@ std::vector<QImage> PdfPages(const QString& path, int dotsPerInch) {
     }
     std::vector<QImage> pages;
     // pdftoppm numbers the pages page-1.png, or page-01.png and so on for more than nine.
-    for (const QString& name : QDir(folder.path()).entryList({"page-*.png"}, QDir::Files,
-                                                              QDir::Name)) {
+    for (const QString& name :
+         QDir(folder.path()).entryList({"page-*.png"}, QDir::Files, QDir::Name)) {
         pages.push_back(QImage(folder.filePath(name)).convertToFormat(QImage::Format_RGB32));
     }
     return pages;
