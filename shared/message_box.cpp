@@ -74,10 +74,6 @@ MessageAnswer ShowMessageBox(QWidget& owner, const MessageBoxRequest& request) {
 }
 
 ScopedMessageBoxAnswerer::ScopedMessageBoxAnswerer(MessageBoxAnswerer answerer)
-    : previous_(std::exchange(Answerer(), std::move(answerer))) {}
-
-ScopedMessageBoxAnswerer::~ScopedMessageBoxAnswerer() {
-    Answerer() = std::move(previous_);
-}
+    : ScopedHook(Answerer(), std::move(answerer)) {}
 
 } // namespace tessera::ui

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/scoped_hook.hpp"
+
 #include <functional>
 #include <string>
 
@@ -30,15 +32,9 @@ MessageAnswer ShowMessageBox(QWidget& owner, const MessageBoxRequest& request);
 // answers with it); the boxes are then not shown.
 using MessageBoxAnswerer = std::function<MessageAnswer(const MessageBoxRequest&)>;
 
-class ScopedMessageBoxAnswerer {
+class ScopedMessageBoxAnswerer : public ScopedHook<MessageBoxAnswerer> {
 public:
     explicit ScopedMessageBoxAnswerer(MessageBoxAnswerer answerer);
-    ~ScopedMessageBoxAnswerer();
-    ScopedMessageBoxAnswerer(const ScopedMessageBoxAnswerer&) = delete;
-    ScopedMessageBoxAnswerer& operator=(const ScopedMessageBoxAnswerer&) = delete;
-
-private:
-    MessageBoxAnswerer previous_;
 };
 
 } // namespace tessera::ui

@@ -172,10 +172,6 @@ void PrintPage(QWidget& owner, const QImage& page, const QString& documentName) 
 }
 
 ScopedPrinterChoice::ScopedPrinterChoice(PrinterChoice choice)
-    : previous_(std::exchange(Choice(), std::move(choice))) {}
-
-ScopedPrinterChoice::~ScopedPrinterChoice() {
-    Choice() = std::move(previous_);
-}
+    : ScopedHook(Choice(), std::move(choice)) {}
 
 } // namespace tessera::ui

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/scoped_hook.hpp"
+
 #include <QImage>
 #include <QString>
 #include <functional>
@@ -31,15 +33,9 @@ void PrintPage(QWidget& owner, const QImage& page, const QString& documentName);
 // set up. The tests print into PDF printers with it, or pretend there is no printer.
 using PrinterChoice = std::function<std::unique_ptr<QPrinter>()>;
 
-class ScopedPrinterChoice {
+class ScopedPrinterChoice : public ScopedHook<PrinterChoice> {
 public:
     explicit ScopedPrinterChoice(PrinterChoice choice);
-    ~ScopedPrinterChoice();
-    ScopedPrinterChoice(const ScopedPrinterChoice&) = delete;
-    ScopedPrinterChoice& operator=(const ScopedPrinterChoice&) = delete;
-
-private:
-    PrinterChoice previous_;
 };
 
 } // namespace tessera::ui

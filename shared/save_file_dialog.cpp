@@ -32,10 +32,6 @@ std::optional<QString> AskSaveFileName(QWidget& owner, const SaveFileRequest& re
 }
 
 ScopedSaveFileAnswerer::ScopedSaveFileAnswerer(SaveFileAnswerer answerer)
-    : previous_(std::exchange(Answerer(), std::move(answerer))) {}
-
-ScopedSaveFileAnswerer::~ScopedSaveFileAnswerer() {
-    Answerer() = std::move(previous_);
-}
+    : ScopedHook(Answerer(), std::move(answerer)) {}
 
 } // namespace tessera::ui

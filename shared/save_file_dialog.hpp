@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/scoped_hook.hpp"
+
 #include <QString>
 #include <functional>
 #include <optional>
@@ -25,15 +27,9 @@ std::optional<QString> AskSaveFileName(QWidget& owner, const SaveFileRequest& re
 // files with it); the dialogs are then not shown.
 using SaveFileAnswerer = std::function<std::optional<QString>(const SaveFileRequest&)>;
 
-class ScopedSaveFileAnswerer {
+class ScopedSaveFileAnswerer : public ScopedHook<SaveFileAnswerer> {
 public:
     explicit ScopedSaveFileAnswerer(SaveFileAnswerer answerer);
-    ~ScopedSaveFileAnswerer();
-    ScopedSaveFileAnswerer(const ScopedSaveFileAnswerer&) = delete;
-    ScopedSaveFileAnswerer& operator=(const ScopedSaveFileAnswerer&) = delete;
-
-private:
-    SaveFileAnswerer previous_;
 };
 
 } // namespace tessera::ui

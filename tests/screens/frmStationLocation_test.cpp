@@ -307,26 +307,14 @@ TEST_F(StationLocation, TheWholeScreenWorksByKeyboard) {
 }
 
 TEST_F(StationLocation, Menus) {
-    const struct {
-        const char* name;
-        const char* caption;
-        bool enabled;
-    } items[] = {{"mnuOpenScreen", "&Opening Screen", true},
-                 {"mnuGPSCoord", "&GPS Coordinates", true},
-                 {"mnuMAPCoord", "&MAP Coordinates", true},
-                 {"mnuBearing", "&Bearing Calculator", false},
-                 {"mnuNULL", "", true},
-                 {"mnuExit", "&Exit", true}};
     const auto& menu = Find<QMenu>(form, "mnuScreen");
     EXPECT_EQ(menu.title(), "&Screen");
-    const QList<QAction*> actions = menu.actions();
-    ASSERT_EQ(actions.size(), std::size(items));
-    for (qsizetype i = 0; i < actions.size(); ++i) {
-        EXPECT_EQ(actions[i]->objectName(), items[i].name);
-        EXPECT_EQ(actions[i]->text(), items[i].caption) << items[i].name;
-        EXPECT_EQ(actions[i]->isEnabled(), items[i].enabled) << items[i].name;
-        EXPECT_EQ(actions[i]->isSeparator(), items[i].caption[0] == '\0') << items[i].name;
-    }
+    guitest::ExpectMenuItems(menu, {{"mnuOpenScreen", "&Opening Screen", true},
+                                    {"mnuGPSCoord", "&GPS Coordinates", true},
+                                    {"mnuMAPCoord", "&MAP Coordinates", true},
+                                    {"mnuBearing", "&Bearing Calculator", false},
+                                    {"mnuNULL", "", true},
+                                    {"mnuExit", "&Exit", true}});
     const auto& help = Find<QAction>(form, "mnuHelp");
     EXPECT_EQ(help.text(), "&Help");
     EXPECT_TRUE(help.isEnabled());
@@ -334,29 +322,7 @@ TEST_F(StationLocation, Menus) {
 }
 
 TEST_F(StationLocation, EveryWayOutEndsTheProgram) {
-    QWindow* window = form.windowHandle();
-    const struct {
-        const char* way;
-        std::function<void()> act;
-    } ways[] = {
-        {"click Exit Program",
-         [&] { QTest::mouseClick(&Button("cmdProgramExit"), Qt::LeftButton); }},
-        {"Alt+E", [&] { QTest::keyClick(window, Qt::Key_E, Qt::AltModifier); }},
-        {"menu item Exit", [&] { Find<QAction>(form, "mnuExit").trigger(); }},
-        {"Alt+S, then E in the menu",
-         [&] {
-             QTest::keyClick(window, Qt::Key_S, Qt::AltModifier);
-             if (QWidget* menu = QApplication::activePopupWidget()) {
-                 QTest::keyClick(menu, Qt::Key_E);
-             }
-         }},
-        {"the close box", [&] { window->close(); }},
-    };
-    for (const auto& way : ways) {
-        guitest::ShowActive(form);
-        EXPECT_TRUE(guitest::ProgramEndsOn(way.act)) << way.way;
-        EXPECT_FALSE(guitest::AnyWindowVisible()) << way.way;
-    }
+    guitest::ExpectEachWayEndsTheProgram(form, guitest::ExitWays(form, Qt::Key_S));
 }
 
 // The program's own screens, as the menus and buttons lead from one to another.
