@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <limits>
 #include <string>
 #include <variant>
 
@@ -25,7 +26,7 @@ namespace tessera {
 namespace {
 
 // The entry box takes a text of any length; the check of the locator says what is too long.
-constexpr int kAnyLength = 32767;
+constexpr int kAnyLength = std::numeric_limits<int>::max();
 
 QLabel& AddCaption(QWidget& parent, const char* name, std::string_view caption,
                    const ui::TwipsRect& rect, ui::Align align = ui::Align::Left) {

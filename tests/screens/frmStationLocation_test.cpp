@@ -265,6 +265,9 @@ TEST_F(StationLocation, TheBoxTakesAnyLength) {
     Grid().setFocus();
     QTest::keyClicks(&Grid(), typed);
     EXPECT_EQ(Grid().text(), typed);
+    const QString pasted(40000, 'x'); // past the 32767 characters a box takes by default
+    Grid().setText(pasted);
+    EXPECT_EQ(Grid().text(), pasted);
 }
 
 TEST_F(StationLocation, ComputeAnotherEmptiesEverythingAndCentresTheWindowAgain) {
