@@ -106,8 +106,8 @@ std::string Column(std::string_view TableRow::*cell) {
 
 // The help text's lines stand this far apart. With the reference font's own spacing (15 pixels
 // on a 96 DPI screen) the stretch of empty lines would end before the table does, and its last
-// row would run into the text below; at 16 pixels the table stands clear of the text above and
-// below it by about a line each way.
+// row would run into the text below; at 16 pixels the table stands clear of the text, with a
+// like gap above and below it.
 constexpr int kTextLineTwips = 240;
 
 // Paints a label's text, broken at its width as the label breaks it, with its lines a fixed

@@ -13,6 +13,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QWidget>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
