@@ -15,6 +15,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace tessera::huescope {
 namespace {
@@ -58,6 +59,11 @@ protected:
     QScrollBar& Blue() { return Bar("vsbRGBColor(2)"); }
     QScrollBar& Palette() { return Bar("vsbQBColor"); }
     std::string Label(const char* name) { return Shown(Find<QLabel>(form, name)); }
+    // What the five labels of the mix show: red, green, blue, hexadecimal, decimal.
+    std::vector<std::string> MixTexts() {
+        return {Label("lblRedValue"), Label("lblGreenValue"), Label("lblBlueValue"),
+                Label("lblRGBHex"), Label("lblRGBLong")};
+    }
 
     void Key(QScrollBar& bar, Qt::Key key) {
         bar.setFocus(Qt::TabFocusReason);
@@ -162,11 +168,8 @@ TEST_F(ColorWindow, OpensWithEveryBarAtZero) {
     }
     EXPECT_EQ(SwatchColor(Find<PictureBox>(form, "picRGBColor")), QColor(Qt::black));
     EXPECT_EQ(SwatchColor(Find<PictureBox>(form, "picQBColor")), QColor(Qt::black));
-    EXPECT_EQ(Label("lblRedValue"), "R =  0");
-    EXPECT_EQ(Label("lblGreenValue"), "G =  0");
-    EXPECT_EQ(Label("lblBlueValue"), "B =  0");
-    EXPECT_EQ(Label("lblRGBHex"), "&H00000000&");
-    EXPECT_EQ(Label("lblRGBLong"), " 0&");
+    EXPECT_EQ(MixTexts(),
+              (std::vector<std::string>{"R =  0", "G =  0", "B =  0", "&H00000000&", " 0&"}));
     EXPECT_EQ(Label("lblQBColor"), " 0");
 }
 
@@ -186,11 +189,11 @@ TEST_F(ColorWindow, ShowsTheColourNumberOfAMix) {
         KeyTo(Blue(), c.blue);
         const std::string mix =
             std::to_string(c.red) + "/" + std::to_string(c.green) + "/" + std::to_string(c.blue);
-        EXPECT_EQ(Label("lblRGBHex"), c.hex) << mix;
-        EXPECT_EQ(Label("lblRGBLong"), c.decimal) << mix;
-        EXPECT_EQ(Label("lblRedValue"), "R =  " + std::to_string(c.red)) << mix;
-        EXPECT_EQ(Label("lblGreenValue"), "G =  " + std::to_string(c.green)) << mix;
-        EXPECT_EQ(Label("lblBlueValue"), "B =  " + std::to_string(c.blue)) << mix;
+        EXPECT_EQ(MixTexts(),
+                  (std::vector<std::string>{"R =  " + std::to_string(c.red),
+                                            "G =  " + std::to_string(c.green),
+                                            "B =  " + std::to_string(c.blue), c.hex, c.decimal}))
+            << mix;
         EXPECT_EQ(SwatchColor(Find<PictureBox>(form, "picRGBColor")),
                   QColor(c.red, c.green, c.blue))
             << mix;
@@ -279,11 +282,8 @@ TEST_F(ColorWindow, GreenAloneRewritesAllThreeIntensities) {
     Find<QLabel>(form, "lblRedValue").setText("stale");
     Find<QLabel>(form, "lblBlueValue").setText("stale");
     Click(Green(), QStyle::SC_ScrollBarAddPage);
-    EXPECT_EQ(Label("lblRedValue"), "R =  7");
-    EXPECT_EQ(Label("lblGreenValue"), "G =  10");
-    EXPECT_EQ(Label("lblBlueValue"), "B =  200");
-    EXPECT_EQ(Label("lblRGBHex"), "&H00C80A07&");
-    EXPECT_EQ(Label("lblRGBLong"), " 13109767&");
+    EXPECT_EQ(MixTexts(), (std::vector<std::string>{"R =  7", "G =  10", "B =  200", "&H00C80A07&",
+                                                    " 13109767&"}));
 }
 
 TEST_F(ColorWindow, DraggingTheThumbRefreshesOnlyWhenItIsLetGo) {
