@@ -7,6 +7,7 @@
 #include <QStylePainter>
 
 namespace tessera::huescope {
+
 PictureBox::PictureBox(QWidget& parent) : QFrame(&parent) {
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     setAutoFillBackground(true);
