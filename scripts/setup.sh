@@ -7,7 +7,10 @@ TESSERA_PACKAGES=(
     qt6-base-dev fonts-liberation2     # windows, and the reference font of the screens
     librsvg2-bin                       # the icons' PNG sizes, rendered from their SVG drawing
     desktop-file-utils appstream       # checks of the menu entries and the AppStream metainfo
-    xvfb xdotool openbox               # the real-window test: X server, keys, window manager
+    # The real-window test: an X server, typed keys, a window manager, and the accessibility bus
+    # through which it reads the windows as a screen reader does.
+    xvfb xdotool openbox
+    dbus at-spi2-core python3-gi gir1.2-atspi-2.0
 )
 
 tessera_missing_packages() {
