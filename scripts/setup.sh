@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Set-up shared by run.sh and test.sh (sourced, not run): installs the Debian packages the build
 # and the tests need, then configures and builds the project with CMake into build/.
 

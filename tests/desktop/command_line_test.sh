@@ -7,14 +7,8 @@ set -u
 program="$1"
 name="$2"
 version="$3"
-scratch="$(mktemp -d)"
-trap 'rm -rf "$scratch"' EXIT
-failures=0
-
-fail() {
-    echo "FAIL: $name $*" >&2
-    failures=$((failures + 1))
-}
+# shellcheck source=tests/shell_test_support.sh
+source "$(dirname "$0")/../shell_test_support.sh"
 
 # run [env settings...] -- ARGUMENTS...: runs the program in the scratch folder, away from any
 # display, for at most a few seconds; leaves $status, $out and $err.
@@ -38,9 +32,9 @@ answers() {
     local expected="$1"
     shift
     run -- "$@"
-    [ "$status" -eq 0 ] || fail "$*: ended with $status, not 0 (stderr: $err)"
-    [[ "$out" =~ ^$expected$ ]] || fail "$*: printed '$out'"
-    [ -z "$err" ] || fail "$*: wrote to stderr: $err"
+    [ "$status" -eq 0 ] || fail "$name $*: ended with $status, not 0 (stderr: $err)"
+    [[ "$out" =~ ^$expected$ ]] || fail "$name $*: printed '$out'"
+    [ -z "$err" ] || fail "$name $*: wrote to stderr: $err"
 }
 
 # refuses MESSAGE ARGUMENTS...: on the offscreen platform, the program says MESSAGE and how to get
@@ -50,16 +44,16 @@ refuses() {
     local message="$1"
     shift
     run QT_QPA_PLATFORM=offscreen -- "$@"
-    [ "$status" -eq 1 ] || fail "$*: ended with $status, not 1"
-    [[ "$err" == *"$name: $message"$'\n'"Try '$name --help'."* ]] || fail "$*: said '$err'"
-    [ -z "$out" ] || fail "$*: printed '$out'"
+    [ "$status" -eq 1 ] || fail "$name $*: ended with $status, not 1"
+    [[ "$err" == *"$name: $message"$'\n'"Try '$name --help'."* ]] || fail "$name $*: said '$err'"
+    [ -z "$out" ] || fail "$name $*: printed '$out'"
 }
 
 # starts ARGUMENTS...: on the offscreen platform, the program opens its window and keeps running
 # until timeout stops it.
 starts() {
     run QT_QPA_PLATFORM=offscreen -- "$@"
-    [ "$status" -eq 124 ] || fail "$*: ended with $status instead of running (stderr: $err)"
+    [ "$status" -eq 124 ] || fail "$name $*: ended with $status instead of running (stderr: $err)"
 }
 
 escaped_version="${version//./\\.}"
@@ -78,5 +72,4 @@ refuses "Unexpected argument 'local.txt'." local.txt
 starts -reverse
 starts
 
-[ "$failures" -eq 0 ] || exit 1
-echo "$name answers its command line as it should"
+all_passed "$name answers its command line as it should"

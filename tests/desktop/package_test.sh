@@ -6,14 +6,8 @@ set -u
 build="$1"
 IFS=, read -r -a sizes <<<"$2"
 shift 2
-scratch="$(mktemp -d)"
-trap 'rm -rf "$scratch"' EXIT
-failures=0
-
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
+# shellcheck source=tests/shell_test_support.sh
+source "$(dirname "$0")/../shell_test_support.sh"
 
 if ! cpack --config "$build/CPackConfig.cmake" -G DEB -B "$scratch/out" >"$scratch/cpack.log" 2>&1; then
     cat "$scratch/cpack.log" >&2
@@ -33,7 +27,7 @@ dpkg-deb -x "$deb" "$root" || exit 1
 # The package needs what the programs need at run time, the font they are laid out with too.
 depends="$(dpkg-deb -f "$deb" Depends)"
 for needed in libqt6widgets6 libqt6printsupport6 fonts-liberation2; do
-    [[ ", $depends," =~ ,\ $needed[\ ,] ]] || fail "Depends lacks $needed: $depends"
+    [[ ", $depends," =~ ,\ ${needed}[\ ,] ]] || fail "Depends lacks $needed: $depends"
 done
 
 # The width and height of a PNG file, from its header.
@@ -98,5 +92,4 @@ while IFS= read -r file; do
     esac
 done < <(cd "$root" && find . -type f)
 
-[ "$failures" -eq 0 ] || exit 1
-echo "$(basename "$deb"): every file where the desktop looks for it"
+all_passed "$(basename "$deb"): every file where the desktop looks for it"

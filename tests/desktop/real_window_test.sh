@@ -79,7 +79,8 @@ start_x_server() {
         cat "$scratch/xvfb.log"
         exit "$skip"
     fi
-    export DISPLAY=":$(head -n 1 "$scratch/display")"
+    DISPLAY=":$(head -n 1 "$scratch/display")"
+    export DISPLAY
 }
 
 start_window_manager() {
@@ -93,10 +94,11 @@ start_window_manager() {
 # offer their windows on it.
 start_accessibility() {
     local bus=(dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus)
-    "${bus[@]}" org.a11y.Bus.GetAddress >/dev/null &&
-        "${bus[@]}" org.freedesktop.DBus.Properties.Set string:org.a11y.Status \
-            string:IsEnabled variant:boolean:true >/dev/null ||
+    if ! "${bus[@]}" org.a11y.Bus.GetAddress >/dev/null ||
+        ! "${bus[@]}" org.freedesktop.DBus.Properties.Set string:org.a11y.Status \
+            string:IsEnabled variant:boolean:true >/dev/null; then
         fail "the accessibility bus did not start"
+    fi
 }
 
 # The program runs in an empty home folder, as started from the desktop menu.

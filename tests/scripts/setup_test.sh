@@ -5,14 +5,8 @@
 # its own.
 set -u
 setup="$1"
-scratch="$(mktemp -d)"
-trap 'rm -rf "$scratch"' EXIT
-failures=0
-
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
+# shellcheck source=tests/shell_test_support.sh
+source "$(dirname "$0")/../shell_test_support.sh"
 
 mkdir "$scratch/bin"
 cat >"$scratch/bin/apt-get" <<'STANDIN'
@@ -56,7 +50,8 @@ set_up() {
 
 # Nothing missing: nothing asked, nothing installed, also without a terminal.
 set_up "" /dev/null
-[ "$status" -eq 0 ] && [ "$calls" = "went on" ] || fail "nothing missing: $status, calls '$calls'"
+[ "$status" -eq 0 ] || fail "nothing missing: ended with $status"
+[ "$calls" = "went on" ] || fail "nothing missing: called '$calls'"
 
 # No terminal and no CI: stops before apt-get, saying what is missing and both ways on.
 set_up "xvfb openbox" /dev/null
@@ -70,14 +65,15 @@ done
 # CI: installs without a question, no terminal needed.
 set_up "xvfb openbox" /dev/null 1
 expected=$'sudo\napt-get update\nsudo\napt-get install -y xvfb openbox\nwent on'
-[ "$status" -eq 0 ] && [ "$calls" = "$expected" ] || fail "CI: $status, calls '$calls'"
+[ "$status" -eq 0 ] || fail "CI: ended with $status"
+[ "$calls" = "$expected" ] || fail "CI: called '$calls'"
 
 # A terminal: apt-get itself asks before it installs.
 if command -v script >/dev/null; then
     set_up "xdotool" terminal
     expected=$'sudo\napt-get update\nsudo\napt-get install xdotool\nwent on'
-    [ "$status" -eq 0 ] && [ "$calls" = "$expected" ] || fail "terminal: $status, calls '$calls'"
+    [ "$status" -eq 0 ] || fail "terminal: ended with $status"
+    [ "$calls" = "$expected" ] || fail "terminal: called '$calls'"
 fi
 
-[ "$failures" -eq 0 ] || exit 1
-echo "the set-up asks, installs or stops as it should"
+all_passed "the set-up asks, installs or stops as it should"
