@@ -4,6 +4,7 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QIcon>
 #include <QString>
 #include <QStringList>
 #include <cstdio>
@@ -73,7 +74,10 @@ int RunProgram(int argc, char* argv[], const ProgramIdentity& program,
     }
 
     QApplication application(argc, argv);
-    QGuiApplication::setDesktopFileName(QString::fromUtf8(program.desktopId));
+    // The desktop matches the windows with the menu entry, and they show the installed icon.
+    const QString desktopId = QString::fromUtf8(program.desktopId);
+    QGuiApplication::setDesktopFileName(desktopId);
+    QApplication::setWindowIcon(QIcon::fromTheme(desktopId));
     CommandLine commandLine(program);
     QString refusal;
     if (!commandLine.Parse(QCoreApplication::arguments())) {

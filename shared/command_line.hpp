@@ -7,7 +7,7 @@ namespace tessera::ui {
 // Who a program is, on its command line and to the desktop.
 struct ProgramIdentity {
     const char* name;      // the command, also the application's name: "tessera"
-    const char* desktopId; // its menu entry's name without ".desktop": "org.kestrow.tessera"
+    const char* desktopId; // its menu entry's and icon's name: "org.kestrow.tessera"
     const char* summary;   // what --help says the program does
 };
 
