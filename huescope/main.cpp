@@ -1,12 +1,18 @@
 #include "huescope/frmColor.hpp"
-
-#include <QApplication>
+#include "shared/command_line.hpp"
 
 // The program has no start procedure of its own: it shows its one window, whose Exit button (or
 // close box) ends it.
 int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
-    tessera::huescope::frmColor form;
-    form.Show();
-    return QApplication::exec();
+    return tessera::ui::RunProgram(
+        argc, argv,
+        {.name = "huescope",
+         .desktopId = "org.kestrow.huescope",
+         .summary = "Shows a colour mixed from red, green and blue, or one of 16 fixed colours,\n"
+                    "with its number in hexadecimal and decimal."},
+        [] {
+            // The window lives until the program ends, as tessera's windows do.
+            static auto* const form = new tessera::huescope::frmColor;
+            form->Show();
+        });
 }
