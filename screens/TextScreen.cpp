@@ -6,7 +6,9 @@
 #include "shared/center_form.hpp"
 #include "shared/font.hpp"
 
+#include <QApplication>
 #include <QLabel>
+#include <QShowEvent>
 
 namespace tessera {
 
@@ -36,6 +38,16 @@ void TextScreen::Form_Load() {
     ui::SetLabelCaption(lblText, FixedText(design_.lines));
 }
 
+void TextScreen::showEvent(QShowEvent* event) {
+    if (!event->spontaneous()) {
+        // Not active yet: the active window is the one it opens over.
+        if (auto* active = qobject_cast<ui::Form*>(QApplication::activeWindow()); active != this) {
+            openedOver_ = active;
+        }
+    }
+    ui::Form::showEvent(event);
+}
+
 void TextScreen::FrameClosed() {
     cmdOK_Click();
 }
@@ -44,6 +56,9 @@ void TextScreen::cmdOK_Click() {
     Hide();
     if (design_.shownByOK != nullptr) {
         design_.shownByOK().Show();
+    } else if (openedOver_ != nullptr && openedOver_->isVisible()) {
+        // Uncovered, it has the front and the focus again, as the desktop gives them back.
+        openedOver_->Show();
     }
 }
 

@@ -3,6 +3,7 @@
 #include "shared/controls.hpp"
 #include "shared/form.hpp"
 
+#include <QPointer>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -24,7 +25,7 @@ struct TextScreenDesign {
     ui::TwipsRect okRect;
     std::span<const std::string_view> lines; // the text, line by line
     // The screen that OK brings to the front again once this window is hidden; none when OK
-    // only hides it, uncovering whatever stood behind.
+    // only hides it, uncovering the window it was opened over.
     ui::Form& (*shownByOK)() = nullptr;
 };
 
@@ -44,10 +45,13 @@ protected:
 
     const QLabel& TextLabel() const { return lblText; }
 
+    void showEvent(QShowEvent* event) override;
+
 private:
     void cmdOK_Click();
 
     TextScreenDesign design_;
+    QPointer<ui::Form> openedOver_; // the window that was active when this one opened
     QLabel& lblTitle;
     QLabel& lblText;
     ui::CommandButton& cmdOK;

@@ -6,7 +6,6 @@
 #include "shared/twips.hpp"
 
 #include <QFontMetrics>
-#include <QKeySequence>
 #include <QLabel>
 #include <span>
 #include <string_view>
@@ -65,9 +64,9 @@ frmProgramInfo::frmProgramInfo()
         const auto& dummy = kDummies[i];
         ui::CommandButton& button =
             ui::AddButton(Client(), {dummy.name, dummy.caption, {1000, dummy.top, 1900, 495}});
-        // Neither Tab, a click nor the access key moves the focus off OK or does anything.
+        // Pressed by a click or its access key it does nothing, and it never takes the focus
+        // from OK, not even by Tab.
         button.setFocusPolicy(Qt::NoFocus);
-        button.setShortcut(QKeySequence());
         dummies_[i] = &button;
     }
 }
