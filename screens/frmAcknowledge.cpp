@@ -18,7 +18,7 @@ constexpr std::string_view kText[] = {
     "   Tribute is also due to the author of the 1989 magazine article on the conversion between "
     "geodetic coordinates and grid square locators, on which the locator calculations build.",
     "",
-    "   Finally, credit goes to the 1983 magazine article that introduced the VHF/UHF Century Club "
+    "   And credit goes to the 1983 magazine article that introduced the VHF/UHF Century Club "
     "award program and, with it, the concept of grid square locators.",
 };
 
