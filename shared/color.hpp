@@ -17,8 +17,10 @@ inline constexpr std::uint32_t PaleBlue = 0x00FFEBC8;   // window and frame back
 inline constexpr std::uint32_t PaleYellow = 0x00D0FFFF; // entry and output boxes
 inline constexpr std::uint32_t Red = 0x000000FF;        // "(Mandatory)"
 inline constexpr std::uint32_t Green = 0x00008000;      // "(Optional)"
-inline constexpr std::uint32_t LightGreen = 0x007FFF7F;  // information windows
-inline constexpr std::uint32_t LightGrey = 0x00C0C0C0;   // boxes of the information windows
+
+// The colour numbers of the information windows.
+inline constexpr std::uint32_t LightGreen = 0x007FFF7F;  // window background
+inline constexpr std::uint32_t LightGrey = 0x00C0C0C0;   // the boxes of text
 inline constexpr std::uint32_t LighterGrey = 0x00E0E0E0; // rules across the grey boxes
 inline constexpr std::uint32_t Yellow = 0x0000FFFF;      // the author box
 
