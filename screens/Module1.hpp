@@ -9,6 +9,13 @@ namespace tessera {
 class frmGridOpen;
 class frmGPSCoord;
 class frmMAPCoord;
+class frmGPSHelp;
+class frmMAPHelp;
+class frmBearingHelp;
+class frmProgramInfo;
+class frmAcknowledge;
+class frmAboutGrid;
+class frmAvailGrid;
 
 // The program's start: shows the opening screen and returns; the event loop then runs until a
 // screen ends the program.
@@ -21,5 +28,12 @@ void SetWindowTitle(QWidget& form, std::int16_t blanks);
 frmGridOpen& GridOpen();
 frmGPSCoord& GPSCoord();
 frmMAPCoord& MAPCoord();
+frmGPSHelp& GPSHelp();
+frmMAPHelp& MAPHelp();
+frmBearingHelp& BearingHelp();
+frmProgramInfo& ProgramInfo();
+frmAcknowledge& Acknowledge();
+frmAboutGrid& AboutGrid();
+frmAvailGrid& AvailGrid();
 
 } // namespace tessera

@@ -22,6 +22,10 @@ private:
     void cmdGPS_Click();
     void cmdMAP_Click();
     void cmdProgramExit_Click();
+    void mnuAcknowledge_Click();
+    void mnuProgInfo_Click();
+    void mnuOtherProgs_Click();
+    void mnuAbout_Click();
     void mnuExit_Click();
 
     QLabel& lblTitle;

@@ -694,7 +694,7 @@ TEST_F(CoordinateScreens, ScreenMenuAndHelp) {
         }
         const auto& help = Find<QAction>(form, "mnuHelp");
         EXPECT_EQ(help.text(), "&Help");
-        EXPECT_FALSE(help.isEnabled()) << "its help window does not exist yet";
+        EXPECT_TRUE(help.isEnabled());
         EXPECT_TRUE(form.menuBar()->actions().contains(&help)) << "Help stands on the menu bar";
     }
 }

@@ -95,14 +95,13 @@ TEST_F(OpeningScreen, InformationMenu) {
     const struct {
         const char* name;
         const char* caption;
-        bool enabled;
     } items[] = {
-        {"mnuAcknowledge", "&Acknowledgements", false},
-        {"mnuProgInfo", "&Program Information", false},
-        {"mnuOtherProgs", "&Other Programs Available", false},
-        {"mnuAbout", "A&bout", false},
-        {"mnuNULL", "", true},
-        {"mnuExit", "&Exit", true},
+        {"mnuAcknowledge", "&Acknowledgements"},
+        {"mnuProgInfo", "&Program Information"},
+        {"mnuOtherProgs", "&Other Programs Available"},
+        {"mnuAbout", "A&bout"},
+        {"mnuNULL", ""},
+        {"mnuExit", "&Exit"},
     };
     const QList<QAction*> actions = menu.actions();
     ASSERT_EQ(actions.size(), std::size(items));
@@ -110,7 +109,7 @@ TEST_F(OpeningScreen, InformationMenu) {
         const auto& item = items[i];
         EXPECT_EQ(actions[i]->objectName(), item.name);
         EXPECT_EQ(actions[i]->text(), item.caption) << item.name;
-        EXPECT_EQ(actions[i]->isEnabled(), item.enabled) << item.name;
+        EXPECT_TRUE(actions[i]->isEnabled()) << item.name;
         EXPECT_EQ(actions[i]->isSeparator(), item.caption[0] == '\0') << item.name;
     }
 }
