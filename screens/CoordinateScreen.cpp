@@ -42,7 +42,7 @@ QRadioButton& AddHemisphere(QFrame& frame, const char* name, std::string_view ca
 } // namespace
 
 CoordinateScreen::CoordinateScreen(const CoordinateScreenLayout& layout)
-    : titleBlanks_(layout.titleBlanks),
+    : titleBlanks_(layout.titleBlanks), help_(layout.help),
       lblTitle(ui::AddLabel(Client(), {.name = "lblTitle",
                                        .caption = "Grid Location Calculator",
                                        .rect = {0, 240, 4200, 375},
@@ -110,8 +110,7 @@ void CoordinateScreen::AddScreenMenu(const char* otherName, std::string_view oth
                     [this] { mnuOpenScreen_Click(); });
     ui::AddMenuSeparator(mnuScreen, "mnuNULL");
     ui::AddMenuItem(mnuScreen, "mnuExit", "&Exit", [this] { mnuExit_Click(); });
-    // Nor is the screen's help window.
-    ui::AddMenuBarItem(*menuBar(), "mnuHelp", "&Help", {}).setEnabled(false);
+    ui::AddMenuBarItem(*menuBar(), "mnuHelp", "&Help", [this] { mnuHelp_Click(); });
 }
 
 void CoordinateScreen::SwitchTo(ui::Form& screen) {
@@ -210,6 +209,11 @@ void CoordinateScreen::mnuOpenScreen_Click() {
 
 void CoordinateScreen::mnuExit_Click() {
     ui::EndProgram();
+}
+
+// The help window opens over the screen, which stays as it is.
+void CoordinateScreen::mnuHelp_Click() {
+    help_().Show();
 }
 
 void CoordinateScreen::ReportEntryError(EntryErrorCode code, int box) {

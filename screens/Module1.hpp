@@ -9,6 +9,13 @@ namespace tessera {
 class frmGridOpen;
 class frmGPSCoord;
 class frmMAPCoord;
+class frmGPSHelp;
+class frmMAPHelp;
+class frmBearingHelp;
+class frmProgramInfo;
+class frmAcknowledge;
+class frmAboutGrid;
+class frmAvailGrid;
 class frmStationLocation;
 class frmStationLocHelp;
 
@@ -23,6 +30,13 @@ void SetWindowTitle(QWidget& form, std::int16_t blanks);
 frmGridOpen& GridOpen();
 frmGPSCoord& GPSCoord();
 frmMAPCoord& MAPCoord();
+frmGPSHelp& GPSHelp();
+frmMAPHelp& MAPHelp();
+frmBearingHelp& BearingHelp();
+frmProgramInfo& ProgramInfo();
+frmAcknowledge& Acknowledge();
+frmAboutGrid& AboutGrid();
+frmAvailGrid& AvailGrid();
 frmStationLocation& StationLocation();
 frmStationLocHelp& StationLocHelp();
 

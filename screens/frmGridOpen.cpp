@@ -1,8 +1,12 @@
 #include "screens/frmGridOpen.hpp"
 
 #include "screens/Module1.hpp"
+#include "screens/frmAboutGrid.hpp"
+#include "screens/frmAcknowledge.hpp"
+#include "screens/frmAvailGrid.hpp"
 #include "screens/frmGPSCoord.hpp"
 #include "screens/frmMAPCoord.hpp"
+#include "screens/frmProgramInfo.hpp"
 #include "screens/frmStationLocation.hpp"
 #include "shared/center_form.hpp"
 #include "shared/color.hpp"
@@ -44,10 +48,13 @@ frmGridOpen::frmGridOpen()
     SetTabOrder({&cmdGPS, &cmdMAP, &cmdBearing, &cmdLocation, &cmdProgramExit});
 
     QMenu& mnuInformation = ui::AddMenu(*menuBar(), "mnuInformation", "&Information");
-    ui::AddMenuItem(mnuInformation, "mnuAcknowledge", "&Acknowledgements").setEnabled(false);
-    ui::AddMenuItem(mnuInformation, "mnuProgInfo", "&Program Information").setEnabled(false);
-    ui::AddMenuItem(mnuInformation, "mnuOtherProgs", "&Other Programs Available").setEnabled(false);
-    ui::AddMenuItem(mnuInformation, "mnuAbout", "A&bout").setEnabled(false);
+    ui::AddMenuItem(mnuInformation, "mnuAcknowledge", "&Acknowledgements",
+                    [this] { mnuAcknowledge_Click(); });
+    ui::AddMenuItem(mnuInformation, "mnuProgInfo", "&Program Information",
+                    [this] { mnuProgInfo_Click(); });
+    ui::AddMenuItem(mnuInformation, "mnuOtherProgs", "&Other Programs Available",
+                    [this] { mnuOtherProgs_Click(); });
+    ui::AddMenuItem(mnuInformation, "mnuAbout", "A&bout", [this] { mnuAbout_Click(); });
     ui::AddMenuSeparator(mnuInformation, "mnuNULL");
     ui::AddMenuItem(mnuInformation, "mnuExit", "&Exit", [this] { mnuExit_Click(); });
 
@@ -79,6 +86,25 @@ void frmGridOpen::cmdLocation_Click() {
 
 void frmGridOpen::cmdProgramExit_Click() {
     ui::EndProgram();
+}
+
+// Acknowledgements, Program Information and About open over the opening screen, which stays.
+void frmGridOpen::mnuAcknowledge_Click() {
+    Acknowledge().Show();
+}
+
+void frmGridOpen::mnuProgInfo_Click() {
+    ProgramInfo().Show();
+}
+
+// Other Programs Available stands in for the opening screen until its OK brings it back.
+void frmGridOpen::mnuOtherProgs_Click() {
+    Hide();
+    AvailGrid().Show();
+}
+
+void frmGridOpen::mnuAbout_Click() {
+    AboutGrid().Show();
 }
 
 void frmGridOpen::mnuExit_Click() {

@@ -1,5 +1,6 @@
 #include "screens/frmStationLocHelp.hpp"
 
+#include "screens/FixedText.hpp"
 #include "screens/Module1.hpp"
 #include "screens/frmStationLocation.hpp"
 #include "shared/caption.hpp"
@@ -15,7 +16,6 @@
 #include <QPainter>
 #include <QTextLayout>
 #include <algorithm>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -75,24 +75,11 @@ constexpr TableRow kRows[] = {
 // The help text leaves an empty line for each row of the table, which stands over them.
 constexpr std::size_t kTableRoom = std::size(kRows);
 
-// The lines of a fixed text joined with a carriage return and a line feed; an empty line is two
-// breaks in a row.
-std::string JoinLines(std::span<const std::string_view> lines) {
-    std::string text;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i > 0) {
-            text += "\r\n";
-        }
-        text += lines[i];
-    }
-    return text;
-}
-
 std::string HelpText() {
     std::vector<std::string_view> lines = {kAccepts, "", kInput};
     lines.insert(lines.end(), kTableRoom, "");
     lines.insert(lines.end(), {kReference, kReferenceEnd});
-    return JoinLines(lines);
+    return FixedText(lines);
 }
 
 // A column of the table: its heading, then a cell for each row.
@@ -101,7 +88,7 @@ std::string Column(std::string_view TableRow::*cell) {
     for (const TableRow& row : kRows) {
         lines.push_back(row.*cell);
     }
-    return JoinLines(lines);
+    return FixedText(lines);
 }
 
 // The help text's lines stand this far apart. With the reference font's own spacing (15 pixels

@@ -1,9 +1,16 @@
 // Renders each of tessera's windows into <folder>/<form>.png, so a person can look at the screens
 // without a desktop: tessera_snapshots <folder>.
 #include "screens/Module1.hpp"
+#include "screens/frmAboutGrid.hpp"
+#include "screens/frmAcknowledge.hpp"
+#include "screens/frmAvailGrid.hpp"
+#include "screens/frmBearingHelp.hpp"
 #include "screens/frmGPSCoord.hpp"
+#include "screens/frmGPSHelp.hpp"
 #include "screens/frmGridOpen.hpp"
 #include "screens/frmMAPCoord.hpp"
+#include "screens/frmMAPHelp.hpp"
+#include "screens/frmProgramInfo.hpp"
 #include "screens/frmStationLocHelp.hpp"
 #include "screens/frmStationLocation.hpp"
 #include "shared/snapshot.hpp"
@@ -48,6 +55,13 @@ int main(int argc, char* argv[]) {
         {"frmGridOpen", []() -> tessera::ui::Form& { return tessera::GridOpen(); }},
         {"frmGPSCoord", []() -> tessera::ui::Form& { return tessera::GPSCoord(); }},
         {"frmMAPCoord", []() -> tessera::ui::Form& { return tessera::MAPCoord(); }},
+        {"frmGPSHelp", []() -> tessera::ui::Form& { return tessera::GPSHelp(); }},
+        {"frmMAPHelp", []() -> tessera::ui::Form& { return tessera::MAPHelp(); }},
+        {"frmBearingHelp", []() -> tessera::ui::Form& { return tessera::BearingHelp(); }},
+        {"frmProgramInfo", []() -> tessera::ui::Form& { return tessera::ProgramInfo(); }},
+        {"frmAcknowledge", []() -> tessera::ui::Form& { return tessera::Acknowledge(); }},
+        {"frmAboutGrid", []() -> tessera::ui::Form& { return tessera::AboutGrid(); }},
+        {"frmAvailGrid", []() -> tessera::ui::Form& { return tessera::AvailGrid(); }},
         {"frmStationLocation", []() -> tessera::ui::Form& { return StationLocationWithResult(); }},
         {"frmStationLocHelp", []() -> tessera::ui::Form& { return tessera::StationLocHelp(); }},
     };

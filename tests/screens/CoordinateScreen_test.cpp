@@ -684,7 +684,7 @@ TEST_F(CoordinateScreens, ScreenMenuAndHelp) {
         guitest::ExpectMenuItems(menu, items);
         const auto& help = Find<QAction>(form, "mnuHelp");
         EXPECT_EQ(help.text(), "&Help");
-        EXPECT_FALSE(help.isEnabled()) << "its help window does not exist yet";
+        EXPECT_TRUE(help.isEnabled());
         EXPECT_TRUE(form.menuBar()->actions().contains(&help)) << "Help stands on the menu bar";
     }
 }

@@ -93,10 +93,10 @@ TEST_F(OpeningScreen, InformationMenu) {
     const auto& menu = Find<QMenu>(form, "mnuInformation");
     EXPECT_EQ(menu.title(), "&Information");
     guitest::ExpectMenuItems(menu, {
-                                       {"mnuAcknowledge", "&Acknowledgements", false},
-                                       {"mnuProgInfo", "&Program Information", false},
-                                       {"mnuOtherProgs", "&Other Programs Available", false},
-                                       {"mnuAbout", "A&bout", false},
+                                       {"mnuAcknowledge", "&Acknowledgements", true},
+                                       {"mnuProgInfo", "&Program Information", true},
+                                       {"mnuOtherProgs", "&Other Programs Available", true},
+                                       {"mnuAbout", "A&bout", true},
                                        {"mnuNULL", "", true},
                                        {"mnuExit", "&Exit", true},
                                    });

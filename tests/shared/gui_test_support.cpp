@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QRadioButton>
 #include <QStyle>
@@ -103,6 +104,36 @@ std::vector<std::string> CaptionFitProblems(const QWidget& window) {
     for (const QRadioButton* option : window.findChildren<QRadioButton*>()) {
         CheckCaption(*option, option->text(), OptionCaptionRect(*option),
                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, problems);
+    }
+    return problems;
+}
+
+std::vector<std::string> LineProblems(const QWidget& window) {
+    std::vector<std::string> problems;
+    for (const ui::LineControl* line : window.findChildren<ui::LineControl*>()) {
+        const QWidget* parent = line->parentWidget();
+        for (QLabel* label : parent->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+            // The line's widget covers its pixels and a pen's width round them.
+            const QRect crossed = line->geometry().intersected(label->geometry());
+            if (crossed.isEmpty() || !label->isVisible()) {
+                continue;
+            }
+            const QRect inside =
+                crossed.translated(-label->pos()).intersected(label->contentsRect());
+            const QImage image = label->grab().toImage();
+            const QColor background = label->palette().color(label->backgroundRole());
+            bool clear = true;
+            for (int y = inside.top(); clear && y <= inside.bottom(); ++y) {
+                for (int x = inside.left(); clear && x <= inside.right(); ++x) {
+                    clear = image.pixelColor(x, y) == background;
+                }
+            }
+            if (!clear) {
+                problems.push_back(line->objectName().toStdString() +
+                                   ": drawn through the text of " +
+                                   label->objectName().toStdString());
+            }
+        }
     }
     return problems;
 }

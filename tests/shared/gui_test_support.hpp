@@ -26,6 +26,11 @@ inline constexpr const char* kReferenceFont = "Liberation Sans";
 // well; controls without text (output labels before a result) are passed over.
 std::vector<std::string> CaptionFitProblems(const QWidget& window);
 
+// What is wrong with the lines (rules and frames) of a window: a line drawn through the text of a
+// label it crosses. Where a line and a label overlap, the label must show nothing but its own
+// background there, border aside. Empty when all is well.
+std::vector<std::string> LineProblems(const QWidget& window);
+
 // A control of a window by its name; throws (failing the test) when there is none.
 template <class Control>
 Control& Find(const QWidget& window, const char* name) {
