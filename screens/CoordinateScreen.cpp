@@ -2,6 +2,7 @@
 
 #include "screens/Module1.hpp"
 #include "screens/frmGridOpen.hpp"
+#include "screens/frmStationLocation.hpp"
 #include "shared/center_form.hpp"
 #include "shared/color.hpp"
 #include "shared/font.hpp"
@@ -102,9 +103,9 @@ void CoordinateScreen::AddScreenMenu(const char* otherName, std::string_view oth
                                      std::function<void()> otherClicked) {
     QMenu& mnuScreen = ui::AddMenu(*menuBar(), "mnuScreen", "&Screen");
     ui::AddMenuItem(mnuScreen, otherName, otherCaption, std::move(otherClicked));
-    // The bearing and station location screens are not part of the program yet.
+    // The bearing screen is not part of the program yet.
     ui::AddMenuItem(mnuScreen, "mnuBearing", "&Bearing Calculator").setEnabled(false);
-    ui::AddMenuItem(mnuScreen, "mnuStation", "&Station Location").setEnabled(false);
+    ui::AddMenuItem(mnuScreen, "mnuStation", "&Station Location", [this] { mnuStation_Click(); });
     ui::AddMenuItem(mnuScreen, "mnuOpenScreen", "&Opening Screen",
                     [this] { mnuOpenScreen_Click(); });
     ui::AddMenuSeparator(mnuScreen, "mnuNULL");
@@ -196,6 +197,10 @@ void CoordinateScreen::cmdAnother_Click() {
 
 void CoordinateScreen::cmdProgramExit_Click() {
     ui::EndProgram();
+}
+
+void CoordinateScreen::mnuStation_Click() {
+    SwitchTo(StationLocation());
 }
 
 void CoordinateScreen::mnuOpenScreen_Click() {

@@ -81,6 +81,7 @@ private:
     void cmdComputeLoc_Click();
     void cmdAnother_Click();
     void cmdProgramExit_Click();
+    void mnuStation_Click();
     void mnuOpenScreen_Click();
     void mnuExit_Click();
     void mnuHelp_Click();

@@ -10,6 +10,8 @@
 #include "screens/frmMAPCoord.hpp"
 #include "screens/frmMAPHelp.hpp"
 #include "screens/frmProgramInfo.hpp"
+#include "screens/frmStationLocHelp.hpp"
+#include "screens/frmStationLocation.hpp"
 
 #include <QString>
 #include <QWidget>
@@ -74,6 +76,14 @@ frmAboutGrid& AboutGrid() {
 
 frmAvailGrid& AvailGrid() {
     return OneInstance<frmAvailGrid>();
+}
+
+frmStationLocation& StationLocation() {
+    return OneInstance<frmStationLocation>();
+}
+
+frmStationLocHelp& StationLocHelp() {
+    return OneInstance<frmStationLocHelp>();
 }
 
 } // namespace tessera

@@ -16,6 +16,8 @@ class frmProgramInfo;
 class frmAcknowledge;
 class frmAboutGrid;
 class frmAvailGrid;
+class frmStationLocation;
+class frmStationLocHelp;
 
 // The program's start: shows the opening screen and returns; the event loop then runs until a
 // screen ends the program.
@@ -35,5 +37,7 @@ frmProgramInfo& ProgramInfo();
 frmAcknowledge& Acknowledge();
 frmAboutGrid& AboutGrid();
 frmAvailGrid& AvailGrid();
+frmStationLocation& StationLocation();
+frmStationLocHelp& StationLocHelp();
 
 } // namespace tessera

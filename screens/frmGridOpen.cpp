@@ -7,6 +7,7 @@
 #include "screens/frmGPSCoord.hpp"
 #include "screens/frmMAPCoord.hpp"
 #include "screens/frmProgramInfo.hpp"
+#include "screens/frmStationLocation.hpp"
 #include "shared/center_form.hpp"
 #include "shared/color.hpp"
 #include "shared/font.hpp"
@@ -33,8 +34,10 @@ frmGridOpen::frmGridOpen()
           {"cmdMAP", "&MAP Coordinates", {0, 2640, 1305, 495}, [this] { cmdMAP_Click(); }})),
       cmdBearing(
           ui::AddButton(Client(), {"cmdBearing", "&Bearing Calculator", {0, 2600, 1425, 495}})),
-      cmdLocation(
-          ui::AddButton(Client(), {"cmdLocation", "&Station Location", {0, 2600, 1185, 495}})),
+      cmdLocation(ui::AddButton(Client(), {"cmdLocation",
+                                           "&Station Location",
+                                           {0, 2600, 1185, 495},
+                                           [this] { cmdLocation_Click(); }})),
       cmdProgramExit(
           ui::AddButton(Client(), {"cmdProgramExit", "&Exit Program", {0, 2600, 1185, 495}, [this] {
                                        cmdProgramExit_Click();
@@ -55,10 +58,8 @@ frmGridOpen::frmGridOpen()
     ui::AddMenuSeparator(mnuInformation, "mnuNULL");
     ui::AddMenuItem(mnuInformation, "mnuExit", "&Exit", [this] { mnuExit_Click(); });
 
-    // The screens these lead to are not part of the program yet.
-    for (ui::CommandButton* button : {&cmdBearing, &cmdLocation}) {
-        button->setEnabled(false);
-    }
+    // The screen this leads to is not part of the program yet.
+    cmdBearing.setEnabled(false);
 }
 
 void frmGridOpen::Form_Load() {
@@ -76,6 +77,11 @@ void frmGridOpen::cmdGPS_Click() {
 void frmGridOpen::cmdMAP_Click() {
     Hide();
     MAPCoord().Show();
+}
+
+void frmGridOpen::cmdLocation_Click() {
+    Hide();
+    StationLocation().Show();
 }
 
 void frmGridOpen::cmdProgramExit_Click() {

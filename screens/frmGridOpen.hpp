@@ -21,6 +21,7 @@ protected:
 private:
     void cmdGPS_Click();
     void cmdMAP_Click();
+    void cmdLocation_Click();
     void cmdProgramExit_Click();
     void mnuAcknowledge_Click();
     void mnuProgInfo_Click();

@@ -11,13 +11,30 @@
 #include "screens/frmMAPCoord.hpp"
 #include "screens/frmMAPHelp.hpp"
 #include "screens/frmProgramInfo.hpp"
+#include "screens/frmStationLocHelp.hpp"
+#include "screens/frmStationLocation.hpp"
 #include "shared/snapshot.hpp"
 
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
 #include <cstdio>
 #include <functional>
 #include <utility>
+
+namespace {
+
+// The station location screen as it shows a located station, its longest texts included.
+tessera::ui::Form& StationLocationWithResult() {
+    tessera::frmStationLocation& screen = tessera::StationLocation();
+    screen.Show();
+    screen.findChild<QLineEdit*>("txtGrid")->setText("aa00aa");
+    screen.findChild<QPushButton*>("cmdCompLoc")->click();
+    return screen;
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
@@ -45,6 +62,8 @@ int main(int argc, char* argv[]) {
         {"frmAcknowledge", []() -> tessera::ui::Form& { return tessera::Acknowledge(); }},
         {"frmAboutGrid", []() -> tessera::ui::Form& { return tessera::AboutGrid(); }},
         {"frmAvailGrid", []() -> tessera::ui::Form& { return tessera::AvailGrid(); }},
+        {"frmStationLocation", []() -> tessera::ui::Form& { return StationLocationWithResult(); }},
+        {"frmStationLocHelp", []() -> tessera::ui::Form& { return tessera::StationLocHelp(); }},
     };
     int failures = 0;
     for (const auto& [name, form] : forms) {

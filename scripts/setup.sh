@@ -12,6 +12,7 @@ TESSERA_PACKAGES=(
     # through which it reads the windows as a screen reader does.
     xvfb xdotool openbox
     dbus at-spi2-core python3-gi gir1.2-atspi-2.0
+    poppler-utils                      # reading printed pages back in the tests
 )
 
 tessera_missing_packages() {

@@ -2,6 +2,7 @@
 
 #include "shared/controls.hpp"
 
+#include <QAction>
 #include <QApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -12,16 +13,44 @@
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <utility>
 
 namespace tessera::ui {
 
+namespace {
+
+const char* NameOf(MessageIcon icon) {
+    switch (icon) {
+    case MessageIcon::Critical:
+        return "critical";
+    case MessageIcon::Question:
+        return "question";
+    case MessageIcon::None:
+        break;
+    }
+    return "none";
+}
+
+const char* NameOf(MessageButtons buttons) {
+    switch (buttons) {
+    case MessageButtons::RetryCancel:
+        return "Retry/Cancel";
+    case MessageButtons::YesNo:
+        return "Yes/No";
+    case MessageButtons::Ok:
+        break;
+    }
+    return "OK";
+}
+
+} // namespace
+
 void PrintTo(const MessageBoxRequest& request, std::ostream* out) {
     *out << "{text \"" << request.text << "\", title \"" << request.title << "\", icon "
-         << (request.icon == MessageIcon::Critical ? "critical" : "none") << ", buttons "
-         << (request.buttons == MessageButtons::RetryCancel ? "Retry/Cancel" : "OK") << "}";
+         << NameOf(request.icon) << ", buttons " << NameOf(request.buttons) << "}";
 }
 
 } // namespace tessera::ui
@@ -131,6 +160,46 @@ bool ProgramEndsOn(const std::function<void()>& action) {
     stillRunning.start(3000);
     QTimer::singleShot(0, &stillRunning, action);
     return QApplication::exec() == 0;
+}
+
+std::vector<WayOut> ExitWays(ui::Form& form, Qt::Key menuKey) {
+    return {
+        {"click Exit Program",
+         [&form] {
+             QTest::mouseClick(&Find<ui::CommandButton>(form, "cmdProgramExit"), Qt::LeftButton);
+         }},
+        {"Alt+E", [&form] { QTest::keyClick(form.windowHandle(), Qt::Key_E, Qt::AltModifier); }},
+        {"menu item Exit", [&form] { Find<QAction>(form, "mnuExit").trigger(); }},
+        {"the menu's access key, then E",
+         [&form, menuKey] {
+             QTest::keyClick(form.windowHandle(), menuKey, Qt::AltModifier);
+             if (QWidget* menu = QApplication::activePopupWidget()) {
+                 QTest::keyClick(menu, Qt::Key_E);
+             }
+         }},
+        {"the close box", [&form] { form.windowHandle()->close(); }},
+    };
+}
+
+void ExpectEachWayEndsTheProgram(ui::Form& form, const std::vector<WayOut>& ways) {
+    for (const WayOut& way : ways) {
+        ShowActive(form);
+        EXPECT_TRUE(ProgramEndsOn(way.act)) << way.way;
+        EXPECT_FALSE(AnyWindowVisible()) << way.way;
+    }
+}
+
+void ExpectMenuItems(const QMenu& menu, const std::vector<MenuItem>& items) {
+    const QList<QAction*> actions = menu.actions();
+    ASSERT_EQ(static_cast<std::size_t>(actions.size()), items.size()) << menu.title().toStdString();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const MenuItem& item = items[i];
+        const QAction& action = *actions[static_cast<qsizetype>(i)];
+        EXPECT_EQ(action.objectName(), item.name);
+        EXPECT_EQ(action.text(), item.caption) << item.name;
+        EXPECT_EQ(action.isEnabled(), item.enabled) << item.name;
+        EXPECT_EQ(action.isSeparator(), item.caption[0] == '\0') << item.name;
+    }
 }
 
 bool AnyWindowVisible() {

@@ -3,6 +3,7 @@
 #include "shared/form.hpp"
 #include "shared/message_box.hpp"
 
+#include <QMenu>
 #include <QWidget>
 #include <functional>
 #include <iosfwd>
@@ -65,5 +66,28 @@ bool ProgramEndsOn(const std::function<void()>& action);
 
 // Whether any window of the application is on the screen.
 bool AnyWindowVisible();
+
+// A way of leaving a window, for the tests that each way ends the program.
+struct WayOut {
+    const char* way;
+    std::function<void()> act;
+};
+
+// The ways out of a screen with an "&Exit Program" button and an "&Exit" item in the menu whose
+// access key is `menuKey`: the button clicked, its access key, the item chosen by mouse and by
+// keyboard, and the close box.
+std::vector<WayOut> ExitWays(ui::Form& form, Qt::Key menuKey);
+
+// Shows the form before each way and expects the program to end with no window left.
+void ExpectEachWayEndsTheProgram(ui::Form& form, const std::vector<WayOut>& ways);
+
+struct MenuItem {
+    const char* name;
+    const char* caption; // empty for a separator
+    bool enabled;
+};
+
+// Expects the menu to hold these items, in this order.
+void ExpectMenuItems(const QMenu& menu, const std::vector<MenuItem>& items);
 
 } // namespace tessera::guitest
