@@ -1,14 +1,16 @@
+#include "fuzz/fuzz_checks.hpp"
 #include "locator/bearing.hpp"
 
 #include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <variant>
 
 namespace {
+
+using tessera::fuzz::Require;
 
 // The boxes on screen take at most this many characters.
 constexpr std::size_t MaxBoxLength = 8;
@@ -24,12 +26,6 @@ bool IsResultText(const std::string& text) {
         }
     }
     return true;
-}
-
-void Require(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
 }
 
 bool WholeWithin(double value, double high) {

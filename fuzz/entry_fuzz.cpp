@@ -1,5 +1,6 @@
 // Arbitrary box texts and hemisphere choices through both entry checks and the locator.
 
+#include "fuzz/fuzz_checks.hpp"
 #include "locator/coordinate_entry.hpp"
 #include "locator/grid_locator.hpp"
 
@@ -7,7 +8,6 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -17,11 +17,7 @@
 namespace tessera {
 namespace {
 
-void Require(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
+using fuzz::Require;
 
 // Cuts the input into box texts: a length byte (taken modulo one more than the box's maximum
 // length, as the screen boxes enforce it) and then that many bytes.
