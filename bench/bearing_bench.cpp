@@ -31,7 +31,8 @@ double Sgn(double v) {
 }
 
 // The bearing formula as it stands, step by step, with none of the library's care: no same-place
-// test, no pole, no cosine held within -1 to 1, no division by zero avoided.
+// test, no pole, no cosine held within -1 to 1, no division by zero avoided; each sine and
+// cosine of a latitude is taken once.
 BearingResult BareBearing(const StationPair& s) {
     constexpr double Pi = 3.141592;
     constexpr double R = Pi / 180;
@@ -46,10 +47,12 @@ BearingResult BareBearing(const StationPair& s) {
     const double phiD = R * latitudeD;
     double delta = lambdaL - lambdaD + 0.0001;
     delta = delta + (1 - Sgn(delta)) * Pi;
-    const double x =
-        std::cos(phiD) * std::cos(phiL) * std::cos(delta) + std::sin(phiD) * std::sin(phiL);
+    const double sinPhiL = std::sin(phiL);
+    const double sinPhiD = std::sin(phiD);
+    const double cosPhiL = std::cos(phiL);
+    const double x = std::cos(phiD) * cosPhiL * std::cos(delta) + sinPhiD * sinPhiL;
     const double c = std::atan(std::sqrt(1 - x * x) / x) + (1 - Sgn(x)) * Pi / 2;
-    const double y = (std::sin(phiD) - std::sin(phiL) * x) / std::sin(c) / std::cos(phiL);
+    const double y = (sinPhiD - sinPhiL * x) / std::sin(c) / cosPhiL;
     double theta =
         y < -0.9999999 ? Pi : std::atan(std::sqrt(1 - y * y) / y) + (1 - Sgn(y)) * Pi / 2;
     theta = Sgn(delta - Pi) * theta * Sgn(Pi - c);

@@ -8,14 +8,20 @@
 namespace tessera::bench {
 namespace {
 
-// The console report as usual, keeping each benchmark's real time per iteration in seconds.
+// The console report as usual, keeping each benchmark's real time per iteration in seconds:
+// every repetition's, and the median of them where the run reports only aggregates.
 class RecordingReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred && run.iterations > 0) {
-                seconds_[run.run_name.str()].push_back(run.real_accumulated_time /
-                                                       static_cast<double>(run.iterations));
+            if (run.error_occurred || run.iterations <= 0) {
+                continue;
+            }
+            const double seconds = run.real_accumulated_time / static_cast<double>(run.iterations);
+            if (run.run_type == Run::RT_Iteration) {
+                seconds_[run.run_name.str()].push_back(seconds);
+            } else if (run.aggregate_name == "median") {
+                medians_[run.run_name.str()] = seconds;
             }
         }
         ConsoleReporter::ReportRuns(runs);
@@ -23,6 +29,10 @@ public:
 
     // The median of the repetitions, or nothing when the benchmark did not run.
     bool Seconds(const std::string& name, double& seconds) const {
+        if (const auto median = medians_.find(name); median != medians_.end()) {
+            seconds = median->second;
+            return true;
+        }
         const auto found = seconds_.find(name);
         if (found == seconds_.end()) {
             return false;
@@ -35,6 +45,7 @@ public:
 
 private:
     std::map<std::string, std::vector<double>> seconds_;
+    std::map<std::string, double> medians_;
 };
 
 } // namespace
