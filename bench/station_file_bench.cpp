@@ -11,8 +11,11 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 #include <utility>
+#include <variant>
+#include <vector>
 
 namespace tessera::bench {
 namespace {
@@ -65,15 +68,12 @@ StationFiles files;
 
 // The kernel's figures for this process, in kibibytes: "VmRSS" now, "VmHWM" the peak since the
 // last reset.
-long StatusKiB(const char* field) {
+long StatusKiB(std::string_view field) {
     std::ifstream status("/proc/self/status");
-    std::string key;
-    long value = 0;
-    while (status >> key >> value) {
-        if (key.starts_with(field)) {
-            return value;
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field) && line.size() > field.size() && line[field.size()] == ':') {
+            return std::stol(line.substr(field.size() + 1));
         }
-        status.ignore(1 << 10, '\n');
     }
     return 0;
 }
@@ -105,7 +105,10 @@ void BM_LoadStationFile(benchmark::State& state) {
         StationFileResult result = LoadStationFile(folder, LocalStationFileName);
         benchmark::DoNotOptimize(result);
         state.PauseTiming();
-        StationFileResult released = std::move(result);
+        { const StationFileResult released = std::move(result); }
+        // Each load starts as the first press of a data-base button does, on memory the process
+        // has not used yet, rather than on the lines the last load left to the allocator.
+        ::malloc_trim(0);
         state.ResumeTiming();
     }
     Describe(state, peak);
@@ -149,12 +152,38 @@ void BM_ReadAndCountLines(benchmark::State& state) {
     Describe(state, peak);
 }
 
+// What the result alone costs: the same lines, already in memory, copied into the list of texts
+// that LoadStationFile returns, on memory the process has not used yet as there.
+void BM_StationLinesAlone(benchmark::State& state) {
+    const auto loaded = LoadStationFile(files.FolderFor(state.range(0)), LocalStationFileName);
+    const std::vector<std::string>& source = std::get<StationFileLines>(loaded).lines;
+    const auto build = [&] {
+        std::vector<std::string> lines;
+        lines.reserve(source.size());
+        for (const std::string& line : source) {
+            lines.emplace_back(line.data(), line.size());
+        }
+        return lines;
+    };
+    const double peak = PeakBytes(build);
+    for (auto _ : state) {
+        std::vector<std::string> lines = build();
+        benchmark::DoNotOptimize(lines);
+        state.PauseTiming();
+        { const std::vector<std::string> released = std::move(lines); }
+        ::malloc_trim(0);
+        state.ResumeTiming();
+    }
+    Describe(state, peak);
+}
+
 void LineCounts(benchmark::internal::Benchmark* b) {
     b->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 }
 BENCHMARK(BM_LoadStationFile)->Apply(LineCounts);
 BENCHMARK(BM_LoadAndReleaseStationFile)->Apply(LineCounts);
 BENCHMARK(BM_ReadAndCountLines)->Apply(LineCounts);
+BENCHMARK(BM_StationLinesAlone)->Apply(LineCounts);
 
 } // namespace
 } // namespace tessera::bench
@@ -167,6 +196,10 @@ int main(int argc, char** argv) {
                           "LoadStationFile / read and count lines, " + n + " lines", 3});
         ratios.push_back({"BM_LoadAndReleaseStationFile/" + n, "BM_ReadAndCountLines/" + n,
                           "LoadStationFile and release / read and count, " + n + " lines"});
+        ratios.push_back({"BM_StationLinesAlone/" + n, "BM_ReadAndCountLines/" + n,
+                          "the returned lines alone / read and count, " + n + " lines"});
+        ratios.push_back({"BM_LoadStationFile/" + n, "BM_StationLinesAlone/" + n,
+                          "LoadStationFile / the returned lines alone, " + n + " lines"});
     }
     return tessera::bench::RunWithRatios(argc, argv, ratios);
 }
