@@ -5,6 +5,7 @@ TESSERA_PACKAGES=(
     build-essential cmake ninja-build  # compiler and build
     libgtest-dev libbenchmark-dev      # tests and benchmarks
     qt6-base-dev fonts-liberation2     # windows, and the reference font of the screens
+    libhamlib-dev                      # the peer library the benchmarks compare with
 )
 
 tessera_missing_packages() {
