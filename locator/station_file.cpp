@@ -151,13 +151,15 @@ std::string FileMessage(std::string_view lead, std::string_view fileName) {
 // Calls `take` with each line of `text` from `start` on whose end marker lies within it in full,
 // and returns where the line after them begins. A CR as the very last byte may be the first half
 // of a CR LF, so that line waits for more text unless `complete`; with `complete`, a last line
-// without an end marker is taken too.
+// without an end marker is taken too. No end marker lies between `start` and `from`, which a
+// line longer than one piece of the file need not be searched for again.
 template <class Take>
-std::size_t TakeLines(std::string_view text, std::size_t start, bool complete, Take&& take) {
+std::size_t TakeLines(std::string_view text, std::size_t start, std::size_t from, bool complete,
+                      Take&& take) {
     // The next CR and LF are each looked for again only once passed, so a file with one kind of
     // end marker is not searched twice per line.
-    std::size_t nextCr = text.find('\r', start);
-    std::size_t nextLf = text.find('\n', start);
+    std::size_t nextCr = text.find('\r', from);
+    std::size_t nextLf = text.find('\n', from);
     while (start < text.size()) {
         if (nextCr < start) {
             nextCr = text.find('\r', start);
@@ -244,6 +246,8 @@ bool ReadLines(int fd, std::size_t expectedSize, StationLineCollector& lines) {
     auto buffer = std::make_unique_for_overwrite<char[]>(capacity);
     std::size_t filled = 0;
     std::size_t lineStart = 0;
+    // No end marker lies between lineStart and this.
+    std::size_t searched = 0;
     std::size_t bytesRead = 0;
     bool first = true;
     for (;;) {
@@ -251,6 +255,7 @@ bool ReadLines(int fd, std::size_t expectedSize, StationLineCollector& lines) {
         if (lineStart > 0) {
             std::memmove(buffer.get(), buffer.get() + lineStart, filled - lineStart);
             filled -= lineStart;
+            searched -= lineStart;
             lineStart = 0;
         }
         if (filled == capacity) {
@@ -283,9 +288,11 @@ bool ReadLines(int fd, std::size_t expectedSize, StationLineCollector& lines) {
             first = false;
         }
         const std::size_t taken = lineStart;
-        lineStart =
-            TakeLines(text, lineStart, end, [&](std::string_view line) { lines.Add(line); });
+        lineStart = TakeLines(text, lineStart, searched, end,
+                              [&](std::string_view line) { lines.Add(line); });
         lines.Check(text.substr(taken, lineStart - taken));
+        // What is left holds no end marker, but for a CR as its last byte.
+        searched = std::max(lineStart, filled - 1);
         if (end) {
             return true;
         }
@@ -369,7 +376,7 @@ std::string DecodeStationText(std::string_view bytes) {
 
 std::vector<std::string> SplitStationLines(std::string_view text) {
     std::vector<std::string> lines;
-    TakeLines(text, 0, true, [&](std::string_view line) { lines.emplace_back(line); });
+    TakeLines(text, 0, 0, true, [&](std::string_view line) { lines.emplace_back(line); });
     return lines;
 }
 
