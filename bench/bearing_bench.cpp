@@ -1,43 +1,84 @@
+#include "bench/bench_report.hpp"
+#include "bench/random_inputs.hpp"
 #include "locator/bearing.hpp"
 
-#include <array>
 #include <benchmark/benchmark.h>
-#include <cstddef>
+#include <cmath>
+#include <cstdint>
+#include <string>
 #include <variant>
 
-namespace tessera {
+#ifdef TESSERA_HAVE_HAMLIB
+#include "bench/hamlib_peer.hpp"
+#endif
+
+namespace tessera::bench {
 namespace {
 
-struct Stations {
-    BearingNumbers numbers;
-    bool localNorth;
-    bool localWest;
-    bool distantNorth;
-    bool distantWest;
-};
-
-// A spread of station pairs: near and far, both hemispheres, the due-south branch and a pole.
-constexpr std::array<Stations, 8> Pairs = {{
-    {{33.5, 112.0, 51.5, 0.1}, true, true, true, true},
-    {{40, 100, 40, 90}, true, true, true, true},
-    {{40, 100, 10, 100}, true, true, true, true},
-    {{35, 139, 33.5, 112}, true, false, true, true},
-    {{33.9, 151.2, 40.7, 74}, false, false, true, true},
-    {{10, 20, 10, 160}, true, true, false, false},
-    {{40, 100, 40.01, 100}, true, true, true, true},
-    {{90, 10, 40, 20}, true, true, true, false},
-}};
-
 void BM_ComputeBearing(benchmark::State& state) {
-    std::size_t i = 0;
+    Cycle pairs(RandomStationPairs());
     for (auto _ : state) {
-        const Stations& s = Pairs[i++ % Pairs.size()];
+        const StationPair& s = pairs.Next();
         benchmark::DoNotOptimize(
             ComputeBearing(s.numbers, s.localNorth, s.localWest, s.distantNorth, s.distantWest));
     }
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_ComputeBearing);
+
+double Sgn(double v) {
+    return (v > 0) - (v < 0);
+}
+
+// The bearing formula as it stands, step by step, with none of the library's care: no same-place
+// test, no pole, no cosine held within -1 to 1, no division by zero avoided; each sine and
+// cosine of a latitude is taken once.
+BearingResult BareBearing(const StationPair& s) {
+    constexpr double Pi = 3.141592;
+    constexpr double R = Pi / 180;
+    const BearingNumbers& n = s.numbers;
+    const double latitudeL = s.localNorth ? n.LocalLatitude : -n.LocalLatitude;
+    const double westL = s.localWest ? n.LocalLongitude : -n.LocalLongitude;
+    const double latitudeD = s.distantNorth ? n.DistantLatitude : -n.DistantLatitude;
+    const double westD = s.distantWest ? n.DistantLongitude : -n.DistantLongitude;
+    const double lambdaL = ((Sgn(westL - 0.0001) + 1) * 180 - westL) * R;
+    const double lambdaD = ((Sgn(westD - 0.0001) + 1) * 180 - westD) * R;
+    const double phiL = R * latitudeL;
+    const double phiD = R * latitudeD;
+    double delta = lambdaL - lambdaD + 0.0001;
+    delta = delta + (1 - Sgn(delta)) * Pi;
+    const double sinPhiL = std::sin(phiL);
+    const double sinPhiD = std::sin(phiD);
+    const double cosPhiL = std::cos(phiL);
+    const double x = std::cos(phiD) * cosPhiL * std::cos(delta) + sinPhiD * sinPhiL;
+    const double c = std::atan(std::sqrt(1 - x * x) / x) + (1 - Sgn(x)) * Pi / 2;
+    const double y = (sinPhiD - sinPhiL * x) / std::sin(c) / cosPhiL;
+    double theta =
+        y < -0.9999999 ? Pi : std::atan(std::sqrt(1 - y * y) / y) + (1 - Sgn(y)) * Pi / 2;
+    theta = Sgn(delta - Pi) * theta * Sgn(Pi - c);
+    theta = theta + (1 - Sgn(theta)) * Pi;
+    const double kilometers = std::floor(c * 6356.775 + 0.5);
+    return {std::floor(theta / R + 0.5), kilometers,
+            static_cast<std::int16_t>(std::floor(kilometers * 0.62137)), false};
+}
+
+void BM_ComputeBearingFloor(benchmark::State& state) {
+    // The floor is only a floor if it computes the same results on these inputs.
+    int differing = 0;
+    for (const StationPair& s : RandomStationPairs()) {
+        differing += BareBearing(s) != ComputeBearing(s.numbers, s.localNorth, s.localWest,
+                                                      s.distantNorth, s.distantWest);
+    }
+    if (differing != 0) {
+        state.SetLabel(std::to_string(differing) + " results differ from ComputeBearing");
+    }
+    Cycle pairs(RandomStationPairs());
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(BareBearing(pairs.Next()));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ComputeBearingFloor);
 
 void BM_ValidateAndComputeBearing(benchmark::State& state) {
     const BearingEntry entry{"33.5", "112.0", "51.5", "0.1", true, true, true, true};
@@ -51,5 +92,37 @@ void BM_ValidateAndComputeBearing(benchmark::State& state) {
 }
 BENCHMARK(BM_ValidateAndComputeBearing);
 
+#ifdef TESSERA_HAVE_HAMLIB
+// Hamlib's distance and course between two points (East positive), for scale: its own formula
+// with the full circle constant and another Earth radius.
+void BM_HamlibQrb(benchmark::State& state) {
+    Cycle pairs(RandomStationPairs());
+    for (auto _ : state) {
+        const StationPair& s = pairs.Next();
+        const BearingNumbers& n = s.numbers;
+        double distance = 0;
+        double azimuth = 0;
+        benchmark::DoNotOptimize(qrb(s.localWest ? -n.LocalLongitude : n.LocalLongitude,
+                                     s.localNorth ? n.LocalLatitude : -n.LocalLatitude,
+                                     s.distantWest ? -n.DistantLongitude : n.DistantLongitude,
+                                     s.distantNorth ? n.DistantLatitude : -n.DistantLatitude,
+                                     &distance, &azimuth));
+        benchmark::DoNotOptimize(distance);
+        benchmark::DoNotOptimize(azimuth);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_HamlibQrb);
+#endif
+
 } // namespace
-} // namespace tessera
+} // namespace tessera::bench
+
+int main(int argc, char** argv) {
+    return tessera::bench::RunWithRatios(
+        argc, argv,
+        {
+            {"BM_ComputeBearing", "BM_ComputeBearingFloor", "ComputeBearing / its floor", 1.3},
+            {"BM_ComputeBearing", "BM_HamlibQrb", "ComputeBearing / Hamlib qrb"},
+        });
+}

@@ -73,10 +73,17 @@ double ArcCos(double v) {
     return std::atan(std::sqrt(1 - cosine * cosine) / cosine) + (1 - Sgn(cosine)) * Pi / 2;
 }
 
-// The course in whole degrees from the latitudes, the longitude difference (above Pi when the
-// distant station lies East) and the central angle with its cosine.
-double BearingDegrees(double latitudeL, double phiL, double phiD, double delta, double x,
-                      double c) {
+// The sines and cosine of the two latitudes, each taken once: the course needs them again.
+struct Latitudes {
+    double sinL;
+    double cosL;
+    double sinD;
+};
+
+// The course in whole degrees from the local latitude, the latitudes' sines and cosine, the
+// longitude difference (above Pi when the distant station lies East) and the central angle with
+// its cosine.
+double BearingDegrees(double latitudeL, const Latitudes& phi, double delta, double x, double c) {
     const double sinC = std::sin(c);
     // Two stations typed apart that still meet in one point have no course between them; they
     // show north, as the same station does.
@@ -92,7 +99,7 @@ double BearingDegrees(double latitudeL, double phiL, double phiD, double delta, 
     if (latitudeL == -90) {
         return 0;
     }
-    const double y = (std::sin(phiD) - std::sin(phiL) * x) / sinC / std::cos(phiL);
+    const double y = (phi.sinD - phi.sinL * x) / sinC / phi.cosL;
     double theta = y < DueSouthLimit ? Pi : ArcCos(y);
     // A course cosine of 1 is due north; rounding carries it there (or past it) on the way to the
     // North Pole. The full-circle step below would turn that exact 0 into due south, a turn meant
@@ -165,14 +172,14 @@ BearingResult ComputeBearing(const BearingNumbers& numbers, bool localNorth, boo
     const double phiD = DegreesToRadians * latitudeD;
     double delta = lambdaL - lambdaD + LongitudeOffset;
     delta = delta + (1 - Sgn(delta)) * Pi;
-    const double x =
-        std::cos(phiD) * std::cos(phiL) * std::cos(delta) + std::sin(phiD) * std::sin(phiL);
+    const Latitudes phi{std::sin(phiL), std::cos(phiL), std::sin(phiD)};
+    const double x = std::cos(phiD) * phi.cosL * std::cos(delta) + phi.sinD * phi.sinL;
     const double c = ArcCos(x);
 
     const double kilometers = std::floor(c * EarthRadiusKilometers + RoundingHalf);
     // Miles come from the rounded kilometres, as the screen has always shown them.
     const auto miles = static_cast<std::int16_t>(std::floor(kilometers * MilesPerKilometer));
-    return {BearingDegrees(latitudeL, phiL, phiD, delta, x, c), kilometers, miles, false};
+    return {BearingDegrees(latitudeL, phi, delta, x, c), kilometers, miles, false};
 }
 
 std::string ResultText(double value) {

@@ -29,60 +29,64 @@ constexpr double BoundaryTolerance = 1e-9;
 
 // The whole subsquares between the grid's corner and the coordinate: a coordinate on a boundary
 // counts into the unit east or north of it. Off the grid, the nearest edge (NaN goes to the east
-// or north edge, as fmin passes over it).
+// or north edge). The count is held to the grid before it is made whole, so that the
+// conversion is a plain truncation; that changes no count, since everything below 0 and from
+// the last subsquare's tolerance on up ends on an edge either way.
 int SubsquaresFromCorner(double coordinate, Axis axis) {
-    const double units = (coordinate + axis.cornerOffset) * axis.subsquaresPerDegree;
-    const double nearest = std::round(units);
-    const double whole =
-        std::fabs(units - nearest) <= BoundaryTolerance ? nearest : std::floor(units);
-    return static_cast<int>(std::fmax(0.0, std::fmin(whole, SubsquaresAcrossGrid)));
+    double units = (coordinate + axis.cornerOffset) * axis.subsquaresPerDegree;
+    units = units < SubsquaresAcrossGrid ? units : SubsquaresAcrossGrid;
+    units = units > 0 ? units : 0;
+    const int whole = static_cast<int>(units);
+    // Near a boundary both differences are exact (each pair lies within a factor of two), so
+    // this is the same test as the distance to the nearest whole count.
+    const double fraction = units - whole;
+    return 1 - fraction <= BoundaryTolerance ? whole + 1 : whole;
 }
 
-std::string Character(char first, int offset) {
-    return std::string(1, static_cast<char>(first + offset));
-}
+// The three characters of one coordinate, from its subsquare count.
+struct AxisCharacters {
+    char field;
+    char square;
+    char subsquare;
+};
 
-std::string FieldLetter(double coordinate, Axis axis) {
-    return Character('A', SubsquaresFromCorner(coordinate, axis) / SubsquaresPerField);
-}
-
-std::string SquareDigit(double coordinate, Axis axis) {
+AxisCharacters CharactersOf(double coordinate, Axis axis) {
     const int units = SubsquaresFromCorner(coordinate, axis);
-    return Character('0', units % SubsquaresPerField / SubsquaresPerSquare);
-}
-
-std::string SubsquareLetter(double coordinate, Axis axis) {
-    return Character('a', SubsquaresFromCorner(coordinate, axis) % SubsquaresPerSquare);
+    return {
+        static_cast<char>('A' + units / SubsquaresPerField),
+        static_cast<char>('0' + units % SubsquaresPerField / SubsquaresPerSquare),
+        static_cast<char>('a' + units % SubsquaresPerSquare),
+    };
 }
 
 } // namespace
 
 std::string LongFieldLetter(double longitude) {
-    return FieldLetter(longitude, Longitude);
+    return {CharactersOf(longitude, Longitude).field};
 }
 std::string LatFieldLetter(double latitude) {
-    return FieldLetter(latitude, Latitude);
+    return {CharactersOf(latitude, Latitude).field};
 }
 std::string LongSquareDigit(double longitude) {
-    return SquareDigit(longitude, Longitude);
+    return {CharactersOf(longitude, Longitude).square};
 }
 std::string LatSquareDigit(double latitude) {
-    return SquareDigit(latitude, Latitude);
+    return {CharactersOf(latitude, Latitude).square};
 }
 std::string LongSubsquareLetter(double longitude) {
-    return SubsquareLetter(longitude, Longitude);
+    return {CharactersOf(longitude, Longitude).subsquare};
 }
 std::string LatSubsquareLetter(double latitude) {
-    return SubsquareLetter(latitude, Latitude);
+    return {CharactersOf(latitude, Latitude).subsquare};
 }
 
 LocatorPair LocatorOf(Position position) {
-    LocatorPair pair;
-    pair.four = LongFieldLetter(position.longitude) + LatFieldLetter(position.latitude) +
-                LongSquareDigit(position.longitude) + LatSquareDigit(position.latitude);
-    pair.six =
-        pair.four + LongSubsquareLetter(position.longitude) + LatSubsquareLetter(position.latitude);
-    return pair;
+    // Each axis is counted once; the six characters go straight into the two texts.
+    const AxisCharacters east = CharactersOf(position.longitude, Longitude);
+    const AxisCharacters north = CharactersOf(position.latitude, Latitude);
+    const char six[] = {east.field,   north.field,    east.square,
+                        north.square, east.subsquare, north.subsquare};
+    return {std::string(six, 4), std::string(six, 6)};
 }
 
 LocatorChoice GpsLocatorChoice(bool longMinutesEmpty, bool latMinutesEmpty) {

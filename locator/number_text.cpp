@@ -1,5 +1,6 @@
 #include "locator/number_text.hpp"
 
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <limits>
@@ -55,9 +56,12 @@ float ReadNumber32(std::string_view text) {
 }
 
 std::string NumberText(long long value) {
-    std::string text(value < 0 ? "" : " ");
-    text += std::to_string(value);
-    return text;
+    // A blank or the minus sign, and at most 19 digits.
+    std::array<char, 20> text;
+    text[0] = ' ';
+    char* const digits = text.data() + (value < 0 ? 0 : 1);
+    const auto end = std::to_chars(digits, text.data() + text.size(), value).ptr;
+    return std::string(text.data(), end);
 }
 
 } // namespace tessera

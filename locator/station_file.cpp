@@ -8,11 +8,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <exception>
 #include <fcntl.h>
+#include <memory>
 #include <new>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
+#include <utility>
 
 namespace tessera {
 namespace {
@@ -26,22 +29,30 @@ constexpr std::size_t LongitudeLetterColumn = 42;
 constexpr std::size_t LatitudeFirst = 45;
 constexpr std::size_t LastReadColumn = LatitudeFirst + NumberWidth - 1;
 
-bool IsValidUtf8(std::string_view s) {
+// Dropped from the start of a station file.
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
+// The length of the plain ASCII run at the start of `s`, found a block of 32 bytes at a time and
+// then byte by byte.
+std::size_t AsciiPrefix(std::string_view s) {
+    constexpr std::uint64_t HighBits = 0x8080808080808080U;
     std::size_t i = 0;
-    while (i < s.size()) {
-        // Plain ASCII is the bulk of a station file; pass it eight bytes at a time.
-        std::uint64_t eight = 0;
-        if (s.size() - i >= sizeof eight) {
-            std::memcpy(&eight, s.data() + i, sizeof eight);
-            if ((eight & 0x8080808080808080U) == 0) {
-                i += sizeof eight;
-                continue;
-            }
+    for (; s.size() - i >= 32; i += 32) {
+        std::uint64_t words[4];
+        std::memcpy(words, s.data() + i, sizeof words);
+        if (((words[0] | words[1] | words[2] | words[3]) & HighBits) != 0) {
+            break;
         }
-        if (static_cast<unsigned char>(s[i]) < 0x80) {
-            ++i;
-            continue;
-        }
+    }
+    while (i < s.size() && static_cast<unsigned char>(s[i]) < 0x80) {
+        ++i;
+    }
+    return i;
+}
+
+bool IsValidUtf8(std::string_view s) {
+    // Plain ASCII is the bulk of a station file.
+    for (std::size_t i = AsciiPrefix(s); i < s.size(); i += AsciiPrefix(s.substr(i))) {
         const std::size_t length = Utf8SequenceLength(s.substr(i));
         if (length == 0) {
             return false;
@@ -137,20 +148,125 @@ std::string FileMessage(std::string_view lead, std::string_view fileName) {
     return text;
 }
 
-// Reads an open file to its end, straight into `bytes`. The size the file had when opened is only
-// a first guess: files under /proc say 0, and a file may grow while it is read.
-bool ReadAll(int fd, std::size_t expectedSize, std::string& bytes) {
-    bytes.resize(expectedSize + 1);
+// Calls `take` with each line of `text` from `start` on whose end marker lies within it in full,
+// and returns where the line after them begins. A CR as the very last byte may be the first half
+// of a CR LF, so that line waits for more text unless `complete`; with `complete`, a last line
+// without an end marker is taken too. No end marker lies between `start` and `from`, which a
+// line longer than one piece of the file need not be searched for again.
+template <class Take>
+std::size_t TakeLines(std::string_view text, std::size_t start, std::size_t from, bool complete,
+                      Take&& take) {
+    // The next CR and LF are each looked for again only once passed, so a file with one kind of
+    // end marker is not searched twice per line.
+    std::size_t nextCr = text.find('\r', from);
+    std::size_t nextLf = text.find('\n', from);
+    while (start < text.size()) {
+        if (nextCr < start) {
+            nextCr = text.find('\r', start);
+        }
+        if (nextLf < start) {
+            nextLf = text.find('\n', start);
+        }
+        const std::size_t end = std::min({nextCr, nextLf, text.size()});
+        const bool markerKnown = end < text.size() && (end == nextLf || end + 1 < text.size());
+        if (!complete && !markerKnown) {
+            break;
+        }
+        take(text.substr(start, end - start));
+        start = end + 1;
+        if (end == nextCr && nextLf == end + 1) {
+            ++start;
+        }
+    }
+    return std::min(start, text.size());
+}
+
+// The lines of a station file as they are read: taken as UTF-8 while all of the file so far is
+// valid UTF-8, and all of them turned into Windows-1252 text from the first piece that is not.
+class StationLineCollector {
+public:
+    void Add(std::string_view line) {
+        if (utf8_) {
+            lines_.emplace_back(line);
+        } else {
+            lines_.push_back(DecodeWindows1252(line));
+        }
+    }
+
+    // The bytes of the lines added since the last check, end markers included. End markers are
+    // ASCII, so these bytes are valid UTF-8 exactly when each of their lines is.
+    void Check(std::string_view bytes) {
+        if (utf8_ && !IsValidUtf8(bytes)) {
+            utf8_ = false;
+            // The lines were kept byte for byte, so they can still be read the other way.
+            for (std::string& line : lines_) {
+                line = DecodeWindows1252(line);
+            }
+        }
+    }
+
+    // Once, as soon as lines have come: room for as many as the whole file would hold at the rate
+    // seen so far, so that the list is not copied as it grows. A guess that asks too much is
+    // dropped, and one that falls short only lets the list grow as usual.
+    void Expect(std::size_t bytesSeen, std::size_t fileSize) {
+        if (expected_ || lines_.empty()) {
+            return;
+        }
+        expected_ = true;
+        if (fileSize <= bytesSeen) {
+            return;
+        }
+        const double rate = static_cast<double>(lines_.size()) / static_cast<double>(bytesSeen);
+        try {
+            lines_.reserve(static_cast<std::size_t>(rate * static_cast<double>(fileSize)) + 1);
+        } catch (const std::exception&) {
+        }
+    }
+
+    std::vector<std::string> Take() { return std::move(lines_); }
+
+private:
+    std::vector<std::string> lines_;
+    bool utf8_ = true;
+    bool expected_ = false;
+};
+
+// How much of a station file is read at a time: little enough to stay in the processor's caches,
+// much enough that a long line is looked through only a few times.
+constexpr std::size_t ReadPiece = std::size_t{1} << 20;
+
+// Reads an open file to its end and cuts it into lines as it goes, a piece at a time, so that no
+// more than a piece of the file is held beside its lines. Its size when opened is only a first
+// guess: files under /proc say 0, and a file may grow while it is read.
+bool ReadLines(int fd, std::size_t expectedSize, StationLineCollector& lines) {
+    // Room for the whole file, of which only a piece and the line being read are ever used: every
+    // byte of the file ends up in its lines, so a file too large for the memory (a sparse file can
+    // claim terabytes of zeros) fails here, before anything is read.
+    std::size_t capacity = std::max(expectedSize + 1, ReadPiece);
+    auto buffer = std::make_unique_for_overwrite<char[]>(capacity);
     std::size_t filled = 0;
+    std::size_t lineStart = 0;
+    // No end marker lies between lineStart and this.
+    std::size_t searched = 0;
+    std::size_t bytesRead = 0;
+    bool first = true;
     for (;;) {
-        if (filled == bytes.size()) {
-            bytes.resize(bytes.size() * 2);
+        // What is left is at most the start of one line; it moves to the front.
+        if (lineStart > 0) {
+            std::memmove(buffer.get(), buffer.get() + lineStart, filled - lineStart);
+            filled -= lineStart;
+            searched -= lineStart;
+            lineStart = 0;
         }
-        const ssize_t got = ::read(fd, bytes.data() + filled, bytes.size() - filled);
-        if (got == 0) {
-            bytes.resize(filled);
-            return true;
+        if (filled == capacity) {
+            // A line longer than the file was when opened: it has grown meanwhile.
+            auto larger = std::make_unique_for_overwrite<char[]>(capacity * 2);
+            std::memcpy(larger.get(), buffer.get(), filled);
+            buffer = std::move(larger);
+            capacity *= 2;
         }
+        const ssize_t got =
+            ::read(fd, buffer.get() + filled, std::min(capacity - filled, ReadPiece));
         if (got < 0) {
             if (errno == EINTR) {
                 continue;
@@ -158,12 +274,34 @@ bool ReadAll(int fd, std::size_t expectedSize, std::string& bytes) {
             return false;
         }
         filled += static_cast<std::size_t>(got);
+        bytesRead += static_cast<std::size_t>(got);
+        const bool end = got == 0;
+        const std::string_view text(buffer.get(), filled);
+        if (first) {
+            // A byte-order mark can only be told once three bytes are there.
+            if (!end && filled < ByteOrderMark.size()) {
+                continue;
+            }
+            if (text.starts_with(ByteOrderMark)) {
+                lineStart = ByteOrderMark.size();
+            }
+            first = false;
+        }
+        const std::size_t taken = lineStart;
+        lineStart = TakeLines(text, lineStart, searched, end,
+                              [&](std::string_view line) { lines.Add(line); });
+        lines.Check(text.substr(taken, lineStart - taken));
+        // What is left holds no end marker, but for a CR as its last byte.
+        searched = std::max(lineStart, filled - 1);
+        if (end) {
+            return true;
+        }
+        lines.Expect(bytesRead - (filled - lineStart), expectedSize);
     }
 }
 
 // Turns the bytes of a station file into its UTF-8 text where they lie.
 void DecodeInPlace(std::string& bytes) {
-    constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
     if (bytes.starts_with(ByteOrderMark)) {
         bytes.erase(0, ByteOrderMark.size());
     }
@@ -219,12 +357,11 @@ StationFileResult LoadStationFile(const std::filesystem::path& directory,
         return FileMissing{};
     }
     try {
-        std::string bytes;
-        if (!ReadAll(file.get(), static_cast<std::size_t>(info.st_size), bytes)) {
+        StationLineCollector lines;
+        if (!ReadLines(file.get(), static_cast<std::size_t>(info.st_size), lines)) {
             return FileUnreadable{};
         }
-        DecodeInPlace(bytes);
-        return StationFileLines{SplitStationLines(bytes)};
+        return StationFileLines{lines.Take()};
     } catch (const std::bad_alloc&) {
         // A file larger than the memory can hold is reported, not a crash of the program.
         return FileUnreadable{};
@@ -239,25 +376,7 @@ std::string DecodeStationText(std::string_view bytes) {
 
 std::vector<std::string> SplitStationLines(std::string_view text) {
     std::vector<std::string> lines;
-    // The next CR and LF are each looked for again only once passed, so a file with one kind of
-    // end marker is not searched twice per line.
-    std::size_t nextCr = text.find('\r');
-    std::size_t nextLf = text.find('\n');
-    std::size_t start = 0;
-    while (start < text.size()) {
-        if (nextCr < start) {
-            nextCr = text.find('\r', start);
-        }
-        if (nextLf < start) {
-            nextLf = text.find('\n', start);
-        }
-        const std::size_t end = std::min({nextCr, nextLf, text.size()});
-        lines.emplace_back(text.substr(start, end - start));
-        start = end + 1;
-        if (end == nextCr && nextLf == end + 1) {
-            ++start;
-        }
-    }
+    TakeLines(text, 0, 0, true, [&](std::string_view line) { lines.emplace_back(line); });
     return lines;
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -31,7 +32,9 @@ UpperCasedText UpperCase(std::string_view typed) {
     UpperCasedText result;
     result.text.reserve(typed.size());
     while (!typed.empty()) {
-        const std::size_t length = Utf8SequenceLength(typed);
+        // A typed locator is ASCII; other characters take the full look at their sequence.
+        const std::size_t length =
+            static_cast<unsigned char>(typed[0]) < 0x80 ? 1 : Utf8SequenceLength(typed);
         if (length == 0) {
             result.text += ReplacementCharacter;
             typed.remove_prefix(1);
@@ -80,6 +83,78 @@ double WholeOffset(int value) {
     return static_cast<std::int16_t>(value);
 }
 
+constexpr int PictureDecimals = 5;
+constexpr std::uint32_t PictureScale = 100'000; // 10 to the power PictureDecimals
+
+__extension__ typedef unsigned __int128 Wide;
+
+// A fraction in [0, 1) in hundred-thousandths, rounded on its exact value with a half going away
+// from zero: 0 to PictureScale. A double is a whole number over a power of two, so the product
+// with the scale and the remainder of the division are exact in 128 bits.
+std::uint32_t HundredThousandths(double fraction) {
+    const auto bits = std::bit_cast<std::uint64_t>(fraction);
+    const auto biasedExponent = static_cast<int>(bits >> 52);
+    if (biasedExponent == 0) {
+        return 0; // zero, or far too small to reach half a hundred-thousandth
+    }
+    constexpr std::uint64_t Hidden = std::uint64_t{1} << 52;
+    const std::uint64_t mantissa = (bits & (Hidden - 1)) | Hidden;
+    // fraction = mantissa / 2^shift, and below 1, so shift is at least 53.
+    const int shift = 1075 - biasedExponent;
+    // mantissa * scale is below 2^70: past that shift the value is below a quarter of a unit.
+    if (shift > 70) {
+        return 0;
+    }
+    const Wide scaled = static_cast<Wide>(mantissa) * PictureScale;
+    const auto units = static_cast<std::uint32_t>(scaled >> shift);
+    const Wide remainder = scaled & ((Wide{1} << shift) - 1);
+    return remainder >= (Wide{1} << (shift - 1)) ? units + 1 : units;
+}
+
+// Room for any picture text: a sign, the 309 digits of the largest whole part, the point and
+// five decimals.
+constexpr std::size_t PictureLength = 1 + 309 + 1 + PictureDecimals;
+
+char* Put(char* out, std::string_view piece) {
+    return std::copy(piece.begin(), piece.end(), out);
+}
+
+// Writes the picture "0.0####" of a finite value at `out`, which has room for PictureLength
+// characters, and returns the end of it.
+char* WritePicture(double value, char* out) {
+    // The whole part and the fraction of a double are both exact.
+    const double magnitude = std::fabs(value);
+    double whole = std::floor(magnitude);
+    std::uint32_t decimals = HundredThousandths(magnitude - whole);
+    if (decimals == PictureScale) {
+        // Only a value with a fraction carries, and such a value is below 2^52: the sum is exact.
+        whole += 1;
+        decimals = 0;
+    }
+    const bool negative = value < 0 && (whole != 0 || decimals != 0);
+    if (negative) {
+        *out++ = '-';
+    }
+    // Whole parts that fit a 64-bit integer, which are all that station texts meet, are written
+    // as one; only larger ones take the slower way through the double.
+    constexpr double IntegerLimit = 0x1p64;
+    char* const end = out + PictureLength;
+    out = whole < IntegerLimit ? std::to_chars(out, end, static_cast<std::uint64_t>(whole)).ptr
+                               : std::to_chars(out, end, whole, std::chars_format::fixed, 0).ptr;
+    *out++ = '.';
+    // Five decimals, then trailing zeros dropped down to one.
+    std::array<char, PictureDecimals> digits;
+    for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit) {
+        *digit = static_cast<char>('0' + decimals % 10);
+        decimals /= 10;
+    }
+    std::size_t kept = PictureDecimals;
+    while (kept > 1 && digits[kept - 1] == '0') {
+        --kept;
+    }
+    return std::copy_n(digits.begin(), kept, out);
+}
+
 struct CoordinateTexts {
     std::string gps;
     std::string map;
@@ -94,18 +169,17 @@ CoordinateTexts DescribeCoordinate(double x) {
     const auto wholeMinutes = static_cast<std::int16_t>(minutes);
     const auto seconds = static_cast<std::int16_t>((minutes - wholeMinutes) * 60);
 
-    const std::string degreesText = NumberText(degrees) + std::string(DegreeSign) + " ";
-    return {
-        degreesText + DecimalPictureText(minutes) + "'",
-        degreesText + NumberText(wholeMinutes) + "' " + NumberText(seconds) + "\"",
-    };
+    // Each text is written into a buffer and made a string once. The number texts are at most 7
+    // characters each.
+    std::array<char, 16 + PictureLength> gps;
+    char* const lead = Put(Put(Put(gps.data(), NumberText(degrees)), DegreeSign), " ");
+    char* const gpsEnd = Put(WritePicture(minutes, lead), "'");
+    std::array<char, 40> map;
+    char* mapEnd = std::copy(gps.data(), lead, map.data());
+    mapEnd = Put(Put(mapEnd, NumberText(wholeMinutes)), "' ");
+    mapEnd = Put(Put(mapEnd, NumberText(seconds)), "\"");
+    return {std::string(gps.data(), gpsEnd), std::string(map.data(), mapEnd)};
 }
-
-constexpr int PictureDecimals = 5;
-
-// Room for a double written out exactly in fixed notation: at most 309 digits before the point,
-// and at most 53 + 1073 after it (for the smallest subnormal).
-constexpr std::size_t ExactFixedLength = 309 + 1 + 53 + 1073;
 
 } // namespace
 
@@ -156,46 +230,8 @@ StationTexts DescribePosition(Position position) {
 }
 
 std::string DecimalPictureText(double value) {
-    // The lowest mantissa bit of the double is 2^(exponent - 53), and 2^-k takes exactly k
-    // decimals, so this many decimals write the value exactly; rounding then works on the exact
-    // digits rather than on the binary value.
-    int exponent = 0;
-    std::frexp(value, &exponent);
-    const int decimals =
-        std::max(PictureDecimals + 1, std::numeric_limits<double>::digits - exponent);
-    std::array<char, ExactFixedLength> buffer;
-    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
-                                       std::fabs(value), std::chars_format::fixed, decimals);
-    const std::string_view exact(buffer.data(),
-                                 static_cast<std::size_t>(written.ptr - buffer.data()));
-
-    // The kept digits as one whole number of hundred-thousandths; the next digit decides the
-    // rounding, a half going away from zero.
-    const std::size_t point = exact.find('.');
-    std::string digits(exact.substr(0, point));
-    digits.append(exact.substr(point + 1, PictureDecimals));
-    if (exact[point + 1 + PictureDecimals] >= '5') {
-        auto digit = digits.rbegin();
-        for (; digit != digits.rend() && *digit == '9'; ++digit) {
-            *digit = '0';
-        }
-        if (digit == digits.rend()) {
-            digits.insert(digits.begin(), '1');
-        } else {
-            ++*digit;
-        }
-    }
-
-    // Trailing zeros go, down to one decimal.
-    const std::size_t wholeLength = digits.size() - PictureDecimals;
-    std::size_t end = digits.size();
-    while (end > wholeLength + 1 && digits[end - 1] == '0') {
-        --end;
-    }
-    const bool negative = value < 0 && digits.find_first_not_of('0') != std::string::npos;
-    std::string text(negative ? "-" : "");
-    text.append(digits, 0, wholeLength).append(".").append(digits, wholeLength, end - wholeLength);
-    return text;
+    std::array<char, PictureLength> text;
+    return std::string(text.data(), WritePicture(value, text.data()));
 }
 
 } // namespace tessera

@@ -14,6 +14,7 @@ TESSERA_PACKAGES=(
     dbus at-spi2-core python3-gi gir1.2-atspi-2.0
     poppler-utils                      # reading printed pages back in the tests
     clang libclang-rt-14-dev llvm      # fuzz targets (libFuzzer), and symbolized crash reports
+    libhamlib-dev                      # the peer library the benchmarks compare with
 )
 
 tessera_missing_packages() {

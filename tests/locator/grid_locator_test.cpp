@@ -1,9 +1,12 @@
 #include "locator/coordinate_entry.hpp"
 #include "locator/grid_locator.hpp"
 
+#include <cmath>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <limits>
+#include <random>
 #include <string>
 #include <variant>
 
@@ -218,6 +221,56 @@ TEST(GridLocatorTest, PositionsOffTheGridTakeItsNearestEdge) {
     for (const auto& c : cases) {
         EXPECT_EQ(LocatorOf(c.position).six, c.six)
             << c.position.longitude << ", " << c.position.latitude;
+    }
+}
+
+// The locator as it was first written, each character counted on its own from the nearest whole
+// count; the single count per axis must agree with it everywhere.
+std::string ReferenceLocator(Position position) {
+    const auto count = [](double coordinate, double cornerOffset, double perDegree) {
+        const double units = (coordinate + cornerOffset) * perDegree;
+        const double nearest = std::round(units);
+        const double whole = std::fabs(units - nearest) <= 1e-9 ? nearest : std::floor(units);
+        return static_cast<int>(std::fmax(0.0, std::fmin(whole, 4320.0)));
+    };
+    const int east = count(position.longitude, 180, 12);
+    const int north = count(position.latitude, 90, 24);
+    return {char('A' + east / 240),       char('A' + north / 240), char('0' + east % 240 / 24),
+            char('0' + north % 240 / 24), char('a' + east % 24),   char('a' + north % 24)};
+}
+
+// Random positions, and positions within a few units in the last place of a subsquare boundary
+// and of the boundary tolerance on either side, where a change in the rounding would show.
+TEST(GridLocatorTest, AgreesWithTheReferenceOnRandomAndNearBoundaryPositions) {
+    std::mt19937_64 random(4320);
+    std::uniform_real_distribution<double> longitude(-181, 181);
+    std::uniform_real_distribution<double> latitude(-91, 91);
+    std::uniform_int_distribution<int> wholeCount(-2, 4322);
+    std::uniform_int_distribution<int> ulps(-4, 4);
+    const double nearOffsets[] = {0, 1e-9, -1e-9, 1e-10, -1e-10};
+    std::uniform_int_distribution<std::size_t> nearOffset(0, std::size(nearOffsets) - 1);
+    const auto nudged = [&](double value) {
+        for (int steps = ulps(random); steps != 0; steps += steps > 0 ? -1 : 1) {
+            value = std::nextafter(value, steps > 0 ? HUGE_VAL : -HUGE_VAL);
+        }
+        return value;
+    };
+    for (int i = 0; i < 200'000; ++i) {
+        Position position{longitude(random), latitude(random)};
+        if (i % 2 == 1) {
+            const double east = wholeCount(random) + nearOffsets[nearOffset(random)];
+            const double north = wholeCount(random) + nearOffsets[nearOffset(random)];
+            position = {nudged(east / 12 - 180), nudged(north / 24 - 90)};
+        }
+        const std::string expected = ReferenceLocator(position);
+        const LocatorPair pair = LocatorOf(position);
+        ASSERT_EQ(pair.six, expected) << position.longitude << ", " << position.latitude;
+        ASSERT_EQ(pair.four, expected.substr(0, 4));
+        ASSERT_EQ(LongFieldLetter(position.longitude) + LatFieldLetter(position.latitude) +
+                      LongSquareDigit(position.longitude) + LatSquareDigit(position.latitude) +
+                      LongSubsquareLetter(position.longitude) +
+                      LatSubsquareLetter(position.latitude),
+                  expected);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <limits>
+#include <random>
 #include <string>
 
 namespace tessera {
@@ -56,6 +57,16 @@ TEST(NumberTextTest, NonNegativeNumbersTakeABlankForTheirSign) {
     EXPECT_EQ(NumberText(0), " 0");
     EXPECT_EQ(NumberText(19970), " 19970");
     EXPECT_EQ(NumberText(-5), "-5");
+    std::mt19937_64 random(36);
+    for (int i = 0; i < 10'000; ++i) {
+        // Numbers of every length, from one digit to nineteen.
+        const auto value = static_cast<long long>(random()) >> (i % 63);
+        std::string expected(value < 0 ? "" : " ");
+        expected += std::to_string(value);
+        EXPECT_EQ(NumberText(value), expected);
+    }
+    EXPECT_EQ(NumberText(std::numeric_limits<long long>::min()), "-9223372036854775808");
+    EXPECT_EQ(NumberText(std::numeric_limits<long long>::max()), " 9223372036854775807");
 }
 
 } // namespace

@@ -1,13 +1,18 @@
 #include "locator/bearing.hpp"
 #include "locator/station_file.hpp"
+#include "locator/utf8.hpp"
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <optional>
+#include <random>
 #include <string>
 #include <sys/stat.h>
+#include <utility>
+#include <variant>
 #include <vector>
 
 namespace tessera {
@@ -283,6 +288,114 @@ TEST_F(StationFileFolder, ReadsEveryLineWhateverItsEndMarker) {
     for (const auto& c : cases) {
         Write("local.txt", c.bytes);
         EXPECT_EQ(Load(), StationFileResult(StationFileLines{c.lines})) << c.what;
+    }
+}
+
+// The lines of a station file as it was first read: all of it decoded at once, then cut at each
+// CR, LF and CR LF, byte by byte.
+std::vector<std::string> ReferenceLines(const std::string& bytes) {
+    const std::string_view body =
+        std::string_view(bytes).substr(bytes.starts_with("\xEF\xBB\xBF") ? 3 : 0);
+    bool valid = true;
+    for (std::size_t i = 0; valid && i < body.size();) {
+        const std::size_t length = Utf8SequenceLength(body.substr(i));
+        valid = length != 0;
+        i += length;
+    }
+    const std::string text = DecodeStationText(bytes);
+    EXPECT_EQ(valid, text == body);
+    std::vector<std::string> lines;
+    std::string line;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r' && text[i] != '\n') {
+            line += text[i];
+            continue;
+        }
+        lines.push_back(std::exchange(line, {}));
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            ++i;
+        }
+    }
+    if (!line.empty()) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// A file is read a piece at a time, the first piece being this long: what lies across its end,
+// or past it, must come out as if the file had been read whole.
+constexpr std::size_t FirstPiece = std::size_t{1} << 20;
+
+std::string FillTo(std::size_t size, const std::string& tail) {
+    std::string bytes;
+    while (bytes.size() + 56 < size) {
+        bytes += "Club station on the hill        112.0740 W   33.4480 N\r\n";
+    }
+    bytes.resize(size, 'x');
+    return bytes + tail;
+}
+
+TEST_F(StationFileFolder, LinesAcrossTheReadPiecesComeOutAsFromTheWholeFile) {
+    const LinesCase cases[] = {
+        {"CR LF split between the pieces", FillTo(FirstPiece - 1, "\r\nb\r\n"), {}},
+        {"CR alone at the end of the first piece", FillTo(FirstPiece - 1, "\rb"), {}},
+        {"CR as the last byte of a file one piece long", FillTo(FirstPiece - 1, "\r"), {}},
+        {"LF as the first byte of the second piece", FillTo(FirstPiece, "\n\n"), {}},
+        {"UTF-8 letter split between the pieces", FillTo(FirstPiece - 1, "\xC3\xA9\n"), {}},
+        {"first invalid byte in the second piece, UTF-8 in the first",
+         "Caf\xC3\xA9\n" + FillTo(FirstPiece + 100, "\xE9\r\n"),
+         {}},
+        {"one line longer than three pieces", std::string(3 * FirstPiece + 7, 'y') + "\r\nz", {}},
+        {"byte-order mark, then pieces",
+         std::string("\xEF\xBB\xBF") + FillTo(FirstPiece + 5, ""),
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Write("local.txt", c.bytes);
+        const StationFileResult loaded = Load();
+        ASSERT_TRUE(std::holds_alternative<StationFileLines>(loaded));
+        EXPECT_TRUE(std::get<StationFileLines>(loaded).lines == ReferenceLines(c.bytes));
+    }
+}
+
+// Random files of a few pieces: lines of any length with any end marker, ASCII, UTF-8 letters,
+// and in some files a byte that makes the whole file Windows-1252.
+TEST_F(StationFileFolder, RandomFilesComeOutAsFromTheWholeFile) {
+    std::mt19937_64 random(54);
+    const std::string pieces[] = {"a",
+                                  "Z",
+                                  " ",
+                                  "7",
+                                  ".",
+                                  "\t",
+                                  std::string(1, '\0'),
+                                  "\xC3\xA9",
+                                  "\xE2\x82\xAC",
+                                  "\xF0\x9F\x93\xA1"};
+    const std::string ends[] = {"\r\n", "\r", "\n", "\n\r"};
+    std::uniform_int_distribution<std::size_t> piece(0, std::size(pieces) - 1);
+    std::uniform_int_distribution<std::size_t> end(0, std::size(ends) - 1);
+    std::uniform_int_distribution<int> length(0, 120);
+    std::uniform_int_distribution<std::size_t> size(0, 3 * FirstPiece);
+    for (int file = 0; file < 8; ++file) {
+        SCOPED_TRACE(file);
+        const std::size_t target = size(random);
+        std::string bytes = file % 4 == 0 ? "\xEF\xBB\xBF" : "";
+        while (bytes.size() < target) {
+            for (int n = length(random) * (length(random) == 0 ? 100 : 1); n > 0; --n) {
+                bytes += pieces[piece(random)];
+            }
+            bytes += ends[end(random)];
+        }
+        if (file % 2 == 1) {
+            bytes[bytes.size() * 3 / 4] = '\x81';
+        }
+        Write("local.txt", bytes);
+        const StationFileResult loaded = Load();
+        ASSERT_TRUE(std::holds_alternative<StationFileLines>(loaded));
+        EXPECT_TRUE(std::get<StationFileLines>(loaded).lines == ReferenceLines(bytes));
+        EXPECT_EQ(SplitStationLines(DecodeStationText(bytes)), ReferenceLines(bytes));
     }
 }
 

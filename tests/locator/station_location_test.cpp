@@ -1,14 +1,20 @@
 #include "locator/number_text.hpp"
 #include "locator/station_location.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <limits>
+#include <random>
 #include <string>
 #include <utility>
 #include <variant>
+#include <vector>
 
 namespace tessera {
 namespace {
@@ -258,6 +264,118 @@ TEST(StationLocationTest, DecimalPictureRoundsTheExactValueToFiveDecimals) {
     EXPECT_EQ(largest.substr(0, 20), "17976931348623157081");
     EXPECT_EQ(largest.size(), 311u);
     EXPECT_EQ(largest.substr(309), ".0");
+}
+
+// The picture as it was first written: the value in all its exact decimals, rounded on those
+// digits. The binary rounding must agree with it everywhere.
+std::string ReferencePicture(double value) {
+    int exponent = 0;
+    std::frexp(value, &exponent);
+    const int decimals = std::max(6, std::numeric_limits<double>::digits - exponent);
+    std::vector<char> buffer(309 + 1 + 53 + 1074);
+    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
+                                       std::fabs(value), std::chars_format::fixed, decimals);
+    const std::string exact(buffer.data(), written.ptr);
+    const std::size_t point = exact.find('.');
+    std::string digits = exact.substr(0, point) + exact.substr(point + 1, 5);
+    if (exact[point + 6] >= '5') {
+        auto digit = digits.rbegin();
+        for (; digit != digits.rend() && *digit == '9'; ++digit) {
+            *digit = '0';
+        }
+        if (digit == digits.rend()) {
+            digits.insert(digits.begin(), '1');
+        } else {
+            ++*digit;
+        }
+    }
+    const std::size_t wholeLength = digits.size() - 5;
+    std::size_t end = digits.size();
+    while (end > wholeLength + 1 && digits[end - 1] == '0') {
+        --end;
+    }
+    const bool negative = value < 0 && digits.find_first_not_of('0') != std::string::npos;
+    std::string text(negative ? "-" : "");
+    text.append(digits, 0, wholeLength).append(".").append(digits, wholeLength, end - wholeLength);
+    return text;
+}
+
+// Random values over a wide range of magnitudes, binary halves of a hundred-thousandth, values a
+// few units in the last place from a decimal half and from the quarter minutes the station texts
+// meet, and the edges of the 64-bit whole numbers.
+TEST(StationLocationTest, DecimalPictureAgreesWithTheExactDecimalsEverywhere) {
+    std::mt19937_64 random(100'000);
+    std::uniform_real_distribution<double> unit(0.5, 1);
+    std::uniform_int_distribution<int> exponent(-80, 80);
+    std::uniform_int_distribution<int> ulps(-3, 3);
+    std::uniform_int_distribution<long long> hundredThousandths(0, 6'000'000);
+    std::uniform_int_distribution<int> power(1, 30);
+    std::bernoulli_distribution negative;
+    const auto nudged = [&](double value) {
+        for (int steps = ulps(random); steps != 0; steps += steps > 0 ? -1 : 1) {
+            value = std::nextafter(value, steps > 0 ? HUGE_VAL : -HUGE_VAL);
+        }
+        return value;
+    };
+    std::vector<double> values = {
+        0x1p52,  0x1p53, 0x1p64, std::nextafter(0x1p64, 0.0), std::nextafter(0x1p64, HUGE_VAL),
+        DBL_MAX, DBL_MIN};
+    for (int i = 0; i < 100'000; ++i) {
+        const double whole = static_cast<double>(hundredThousandths(random));
+        switch (i % 4) {
+        case 0:
+            values.push_back(std::ldexp(unit(random), exponent(random)));
+            break;
+        case 1:
+            values.push_back(std::ldexp(2 * whole + 1, -power(random)));
+            break;
+        case 2:
+            values.push_back(nudged((whole + 0.5) / 100'000));
+            break;
+        default:
+            values.push_back(nudged(whole / 100'000 * 0.25));
+            break;
+        }
+    }
+    for (double value : values) {
+        value = negative(random) ? -value : value;
+        ASSERT_EQ(DecimalPictureText(value), ReferencePicture(value)) << value;
+    }
+}
+
+// The texts as they were first put together, from the reference picture.
+StationTexts ReferenceTexts(Position position) {
+    const auto number = [](int value) { return std::string(" ").append(std::to_string(value)); };
+    const auto coordinate = [&](double x) {
+        const double a = std::fabs(x);
+        const auto degrees = static_cast<std::int16_t>(a);
+        const double minutes = (a - degrees) * 60;
+        const auto wholeMinutes = static_cast<std::int16_t>(minutes);
+        const auto seconds = static_cast<std::int16_t>((minutes - wholeMinutes) * 60);
+        const std::string lead = number(degrees) + Deg + " ";
+        return std::pair{lead + ReferencePicture(minutes) + "'",
+                         lead + number(wholeMinutes) + "' " + number(seconds) + "\""};
+    };
+    const auto [longitudeGps, longitudeMap] = coordinate(position.longitude);
+    const auto [latitudeGps, latitudeMap] = coordinate(position.latitude);
+    return {longitudeGps,
+            latitudeGps,
+            longitudeMap,
+            latitudeMap,
+            position.longitude < 0 ? "W" : "E",
+            position.latitude < 0 ? "S" : "N"};
+}
+
+TEST(StationLocationTest, DescribedPositionsAgreeWithTheReferenceTexts) {
+    std::mt19937_64 random(32'768);
+    std::uniform_real_distribution<double> grid(-200, 200);
+    std::uniform_real_distribution<double> wide(-32767.99, 32767.99);
+    for (int i = 0; i < 50'000; ++i) {
+        const Position position = i % 2 == 0 ? Position{grid(random), grid(random)}
+                                             : Position{wide(random), wide(random)};
+        ASSERT_EQ(DescribePosition(position), ReferenceTexts(position))
+            << position.longitude << ", " << position.latitude;
+    }
 }
 
 constexpr int FieldLetters = 19;

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "locator/bearing.hpp"
+#include "locator/position.hpp"
+
+#include <cstddef>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace tessera::bench {
+
+// Inputs drawn once, from a fixed seed, so that the library, the bare arithmetic and the peer
+// library are all timed on the very same values, run after run. A few thousand of them fit in
+// the first-level caches and are too many for a branch predictor to learn.
+inline constexpr std::size_t InputCount = 4096;
+
+inline std::mt19937_64& Generator() {
+    static std::mt19937_64 generator(20030512);
+    return generator;
+}
+
+// Positions anywhere on the grid.
+inline const std::vector<Position>& RandomPositions() {
+    static const std::vector<Position> positions = [] {
+        std::uniform_real_distribution<double> longitude(-180, 180);
+        std::uniform_real_distribution<double> latitude(-90, 90);
+        std::vector<Position> drawn(InputCount);
+        for (Position& p : drawn) {
+            p = {longitude(Generator()), latitude(Generator())};
+        }
+        return drawn;
+    }();
+    return positions;
+}
+
+// 6-character locators as operators type them: fields and squares upper case, subsquares lower.
+inline const std::vector<std::string>& RandomLocators() {
+    static const std::vector<std::string> locators = [] {
+        std::uniform_int_distribution<int> field(0, 17);
+        std::uniform_int_distribution<int> square(0, 9);
+        std::uniform_int_distribution<int> subsquare(0, 23);
+        std::vector<std::string> drawn(InputCount);
+        for (std::string& l : drawn) {
+            auto& g = Generator();
+            l = {char('A' + field(g)),  char('A' + field(g)),     char('0' + square(g)),
+                 char('0' + square(g)), char('a' + subsquare(g)), char('a' + subsquare(g))};
+        }
+        return drawn;
+    }();
+    return locators;
+}
+
+// Two stations as the bearing screen hands them over: unsigned numbers and four hemispheres.
+struct StationPair {
+    BearingNumbers numbers;
+    bool localNorth;
+    bool localWest;
+    bool distantNorth;
+    bool distantWest;
+};
+
+inline const std::vector<StationPair>& RandomStationPairs() {
+    static const std::vector<StationPair> pairs = [] {
+        std::uniform_real_distribution<double> latitude(0, 90);
+        std::uniform_real_distribution<double> longitude(0, 180);
+        std::bernoulli_distribution hemisphere;
+        std::vector<StationPair> drawn(InputCount);
+        for (StationPair& s : drawn) {
+            auto& g = Generator();
+            s.numbers = {latitude(g), longitude(g), latitude(g), longitude(g)};
+            s.localNorth = hemisphere(g);
+            s.localWest = hemisphere(g);
+            s.distantNorth = hemisphere(g);
+            s.distantWest = hemisphere(g);
+        }
+        return drawn;
+    }();
+    return pairs;
+}
+
+// Walks through the inputs, one per iteration.
+template <class T>
+class Cycle {
+public:
+    explicit Cycle(const std::vector<T>& items) : items_(items) {}
+    const T& Next() {
+        const T& item = items_[next_];
+        next_ = next_ + 1 == items_.size() ? 0 : next_ + 1;
+        return item;
+    }
+
+private:
+    const std::vector<T>& items_;
+    std::size_t next_ = 0;
+};
+
+} // namespace tessera::bench
