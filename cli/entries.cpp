@@ -292,12 +292,15 @@ bool StartsWithLetter(std::string_view field) {
            ((field[0] >= 'A' && field[0] <= 'Z') || (field[0] >= 'a' && field[0] <= 'z'));
 }
 
-// Takes one station from the front of `fields`; nullopt when too few fields are left for it.
+// Takes one station from the front of `fields`; nullopt when too few fields are left for it. A
+// number followed by its hemisphere letter is a coordinate even when it starts with a letter by
+// mistake, so that its box check names it.
 std::optional<Answer<GivenStation>> TakeStation(Fields& fields, Side side) {
     if (fields.empty()) {
         return std::nullopt;
     }
-    if (StartsWithLetter(fields[0])) {
+    const bool coordinate = fields.size() >= 2 && HemisphereOf(fields[1]).has_value();
+    if (!coordinate && StartsWithLetter(fields[0])) {
         const GivenLocator locator{fields[0]};
         fields = fields.subspan(1);
         return locator;
