@@ -7,6 +7,7 @@
 #include "locator/decimal_entry.hpp"
 #include "locator/entry_error.hpp"
 #include "locator/grid_locator.hpp"
+#include "locator/locator_position.hpp"
 
 #include <array>
 #include <cstddef>
@@ -199,8 +200,9 @@ Answer<LocatorRow> LocatorOfCoordinates(const Coordinates& c) {
     }
 }
 
-std::string_view SideName(Side side) {
-    return side == Side::Local ? "local" : "distant";
+// Leads the names of a station's boxes and letters in messages.
+std::string_view SidePrefix(Side side) {
+    return side == Side::Local ? "local " : "distant ";
 }
 
 Answer<Located> Locate(std::string_view text, std::string_view label) {
@@ -218,17 +220,16 @@ Answer<Located> Locate(std::string_view text, std::string_view label) {
 // A station's numbers and hemisphere choices once it has passed its checks.
 Answer<BearingStation> Resolve(const GivenStation& given, Side side) {
     if (const auto* locator = std::get_if<GivenLocator>(&given)) {
-        const std::string label = Concat({SideName(side), " locator"});
-        Answer<Located> located = Locate(locator->text, label);
-        if (auto* refusal = std::get_if<Refusal>(&located)) {
-            return std::move(*refusal);
+        const std::optional<Position> position = LocatorPosition(locator->text);
+        const auto label = [side] { return Concat({SidePrefix(side), "locator"}); };
+        if (!position) {
+            return std::get<Refusal>(Locate(locator->text, label()));
         }
-        const Position position = std::get<Located>(located).position;
-        if (!WithinBearingLimits(position)) {
-            return Refusal{Concat({label, " ", Quoted(locator->text),
+        if (!WithinBearingLimits(*position)) {
+            return Refusal{Concat({label(), " ", Quoted(locator->text),
                                    " lies beyond 180 degrees of longitude or 90 of latitude"})};
         }
-        return BearingStationOf(position);
+        return BearingStationOf(*position);
     }
     const auto& c = std::get<GivenCoordinates>(given);
     const EntryCheckResult result =
@@ -267,13 +268,15 @@ Answer<BearingPaths> BearingOfCoordinates(const GivenCoordinates& l, const Given
     return BoxRefusal(BearingBoxes[box], texts[box], error.Code);
 }
 
-Answer<BearingPaths> BearingOf(const GivenStation& local, const GivenStation& distant) {
+// `fixed` is the local station already checked, when it was given once for every entry.
+Answer<BearingPaths> BearingOf(const GivenStation& local, const GivenStation& distant,
+                               const BearingStation* fixed) {
     const auto* localCoordinates = std::get_if<GivenCoordinates>(&local);
     const auto* distantCoordinates = std::get_if<GivenCoordinates>(&distant);
     if (localCoordinates != nullptr && distantCoordinates != nullptr) {
         return BearingOfCoordinates(*localCoordinates, *distantCoordinates);
     }
-    Answer<BearingStation> l = Resolve(local, Side::Local);
+    Answer<BearingStation> l = fixed != nullptr ? *fixed : Resolve(local, Side::Local);
     if (auto* refusal = std::get_if<Refusal>(&l)) {
         return std::move(*refusal);
     }
@@ -308,7 +311,7 @@ std::optional<Answer<GivenStation>> TakeStation(Fields& fields, Side side) {
     if (fields.size() < 4) {
         return std::nullopt;
     }
-    Answer<Coordinates> coordinates = CoordinatesOf(fields.first(4), Concat({SideName(side), " "}));
+    Answer<Coordinates> coordinates = CoordinatesOf(fields.first(4), SidePrefix(side));
     fields = fields.subspan(4);
     if (auto* refusal = std::get_if<Refusal>(&coordinates)) {
         return std::move(*refusal);
@@ -364,43 +367,43 @@ Answer<Located> PositionOfFields(Fields fields) {
     return Locate(fields[0], "locator");
 }
 
-Answer<GivenStation> StationOfFields(Fields fields, Side side) {
+Answer<FixedStation> FixStation(Fields fields, Side side) {
     Fields rest = fields;
-    auto station = TakeStation(rest, side);
-    if (!station || !rest.empty()) {
+    auto taken = TakeStation(rest, side);
+    if (!taken || !rest.empty()) {
         return FieldCount(OneStation, fields.size());
     }
-    return std::move(*station);
-}
-
-std::optional<Refusal> CheckStation(const GivenStation& station, Side side) {
-    Answer<BearingStation> resolved = Resolve(station, side);
-    if (auto* refusal = std::get_if<Refusal>(&resolved)) {
+    if (auto* refusal = std::get_if<Refusal>(&*taken)) {
         return std::move(*refusal);
     }
-    return std::nullopt;
+    const auto& given = std::get<GivenStation>(*taken);
+    Answer<BearingStation> station = Resolve(given, side);
+    if (auto* refusal = std::get_if<Refusal>(&station)) {
+        return std::move(*refusal);
+    }
+    return FixedStation{given, std::get<BearingStation>(station)};
 }
 
-Answer<BearingPaths> BearingOfFields(Fields fields, const GivenStation* local) {
-    if (local != nullptr) {
-        Answer<GivenStation> distant = StationOfFields(fields, Side::Distant);
-        if (auto* refusal = std::get_if<Refusal>(&distant)) {
-            return std::move(*refusal);
-        }
-        return BearingOf(*local, std::get<GivenStation>(distant));
-    }
+Answer<BearingPaths> BearingOfFields(Fields fields, const FixedStation* local) {
     Fields rest = fields;
-    auto first = TakeStation(rest, Side::Local);
-    auto second = first ? TakeStation(rest, Side::Distant) : std::nullopt;
+    std::optional<Answer<GivenStation>> first;
+    if (local == nullptr) {
+        first = TakeStation(rest, Side::Local);
+    }
+    auto second = local != nullptr || first ? TakeStation(rest, Side::Distant) : std::nullopt;
     if (!second || !rest.empty()) {
-        return FieldCount(TwoStations, fields.size());
+        return FieldCount(local != nullptr ? OneStation : TwoStations, fields.size());
+    }
+    if (local != nullptr) {
+        first = local->given;
     }
     for (auto* station : {&*first, &*second}) {
         if (auto* refusal = std::get_if<Refusal>(station)) {
             return std::move(*refusal);
         }
     }
-    return BearingOf(std::get<GivenStation>(*first), std::get<GivenStation>(*second));
+    return BearingOf(std::get<GivenStation>(*first), std::get<GivenStation>(*second),
+                     local != nullptr ? &local->station : nullptr);
 }
 
 } // namespace tessera::cli

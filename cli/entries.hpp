@@ -1,5 +1,6 @@
 #pragma once
 
+#include "locator/bearing_station.hpp"
 #include "locator/long_path.hpp"
 #include "locator/position.hpp"
 #include "locator/station_location.hpp"
@@ -59,18 +60,21 @@ struct GivenCoordinates {
 };
 using GivenStation = std::variant<GivenLocator, GivenCoordinates>;
 
-// One station: a locator (a field starting with a letter), or LONG W|E LAT N|S in decimal degrees,
-// the latitude first where the letters say so.
-Answer<GivenStation> StationOfFields(Fields fields, Side side);
+// The local station given once for every entry, checked, with its numbers for the bearing.
+struct FixedStation {
+    GivenStation given;
+    BearingStation station;
+};
 
-// Checks a station on its own, as the local station given once for every entry is checked.
-std::optional<Refusal> CheckStation(const GivenStation& station, Side side);
+// One station: a locator, or LONG W|E LAT N|S in decimal degrees (the latitude first where the
+// letters say so), checked on its own.
+Answer<FixedStation> FixStation(Fields fields, Side side);
 
 // The short and the long path from the local to the distant station. With `local` null the
 // fields hold both stations, the local one first; otherwise only the distant one. Two stations
 // given in decimal degrees are checked together, exactly as the bearing screen checks its four
 // boxes; a locator stands for its position as PositionOfFields gives it, within 180 degrees of
 // longitude and 90 of latitude as the bearing screen's boxes are.
-Answer<BearingPaths> BearingOfFields(Fields fields, const GivenStation* local);
+Answer<BearingPaths> BearingOfFields(Fields fields, const FixedStation* local);
 
 } // namespace tessera::cli

@@ -1,7 +1,6 @@
 #include "cli/rows.hpp"
 
 #include "cli/text.hpp"
-#include "locator/bearing.hpp"
 
 namespace tessera::cli {
 
@@ -49,7 +48,10 @@ void RowWriter::Whole(std::string_view key, double value) {
     if (format_ == Format::Json) {
         AppendWhole(out_, static_cast<long long>(value));
     } else if (format_ == Format::Text) {
-        out_ += ResultText(value);
+        // The results are never negative: ResultText's blank and digits, without building a
+        // string for every number of a batch.
+        out_ += ' ';
+        AppendWhole(out_, static_cast<long long>(value));
     }
 }
 

@@ -50,25 +50,19 @@ private:
     Output out_;
     Output err_;
     std::vector<std::string_view> fromFields_;
-    std::optional<GivenStation> from_;
+    std::optional<FixedStation> from_;
     bool refused_ = false;
 };
 
 int Session::Run() {
     if (options_.from) {
         SplitFields(*options_.from, fromFields_);
-        Answer<GivenStation> station = StationOfFields(fromFields_, Side::Local);
-        std::optional<Refusal> refusal;
-        if (auto* given = std::get_if<GivenStation>(&station)) {
-            refusal = CheckStation(*given, Side::Local);
-            from_ = *given;
-        } else {
-            refusal = std::get<Refusal>(station);
-        }
-        if (refusal) {
+        Answer<FixedStation> station = FixStation(fromFields_, Side::Local);
+        if (const auto* refusal = std::get_if<Refusal>(&station)) {
             Message("--from: " + refusal->message);
             return Finish(SomeRefused);
         }
+        from_ = std::get<FixedStation>(station);
     }
     if (options_.stations) {
         return RunStationFile();
