@@ -2,6 +2,7 @@
 #include "cli/line_reader.hpp"
 #include "cli/run.hpp"
 
+#include <cerrno>
 #include <gtest/gtest.h>
 #include <string>
 #include <string_view>
@@ -75,7 +76,7 @@ private:
     const TextSink& out_;
 };
 
-TEST(LineReaderTest, ResultsAreWrittenBeforeTheProgramWaitsForMoreInput) {
+TEST(StreamsTest, ResultsAreWrittenBeforeTheProgramWaitsForMoreInput) {
     TextSink out;
     TextSink err;
     LineByLine in({"JJ00\n", "x\n"}, out);
@@ -89,6 +90,35 @@ TEST(LineReaderTest, ResultsAreWrittenBeforeTheProgramWaitsForMoreInput) {
     EXPECT_TRUE(in.seen[2].ends_with("\n\n")) << in.seen[2];
     EXPECT_EQ(err.text(), "tessera-cli: line 2: locator \"x\" is too short: a grid locator has 4 "
                           "or 6 characters\n");
+}
+
+class FailingSource : public ByteSource {
+public:
+    ReadResult Read(char*, std::size_t) override { return {0, EIO}; }
+};
+
+class FullSink : public ByteSink {
+public:
+    int Write(std::string_view) override { return ENOSPC; }
+};
+
+TEST(StreamsTest, AStreamThatFailsEndsTheRunWithTwo) {
+    const std::vector<std::string_view> batch = {"locator"};
+    {
+        FailingSource in;
+        TextSink out;
+        TextSink err;
+        EXPECT_EQ(cli::Run(batch, {in, out, err}), WrongUsage);
+        EXPECT_EQ(out.text(), "locator\n");
+        EXPECT_EQ(err.text(), "tessera-cli: cannot read standard input: Input/output error\n");
+    }
+    {
+        TextSource in("0,0\n0,0\n");
+        FullSink out;
+        TextSink err;
+        EXPECT_EQ(cli::Run(batch, {in, out, err}), WrongUsage);
+        EXPECT_EQ(err.text(), "tessera-cli: cannot write the results: No space left on device\n");
+    }
 }
 
 } // namespace
