@@ -3,13 +3,14 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <string>
+#include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace tessera::cli {
 namespace {
-
-const std::string Deg = "\xC2\xB0";
 
 // A command line, its standard input, and everything the program gives back for them.
 struct CommandCase {
@@ -42,255 +43,173 @@ std::string Refused(const std::string& message) {
     return "tessera-cli: " + message + "\n";
 }
 
+// An entry on the command line that is computed: its result line, and no message.
+CommandCase Shows(std::vector<std::string> args, std::string out) {
+    return {std::move(args), "", std::move(out), "", 0};
+}
+
+// An entry on the command line that is refused: an empty result line and the message.
+CommandCase Refuses(std::vector<std::string> args, const std::string& message) {
+    return {std::move(args), "", "\n", Refused(message), 1};
+}
+
+// A command line the program does not take.
+CommandCase Misused(std::vector<std::string> args, const std::string& message) {
+    return {std::move(args), "", "",
+            Refused(message) + "Try 'tessera-cli --help' for more information.\n", 2};
+}
+
+// A result line: its columns separated by tabs.
+std::string Row(std::initializer_list<std::string> columns) {
+    std::string line;
+    for (const std::string& column : columns) {
+        line += (line.empty() ? "" : "\t") + column;
+    }
+    return line + "\n";
+}
+
+// The station location screen's GPS and MAP texts of a coordinate.
+const std::string Deg = "\xC2\xB0";
+std::string Gps(const std::string& degrees, const std::string& minutes) {
+    return " " + degrees + Deg + " " + minutes + "'";
+}
+std::string Map(const std::string& degrees, const std::string& minutes,
+                const std::string& seconds) {
+    return " " + degrees + Deg + "  " + minutes + "'  " + seconds + "\"";
+}
+
 const std::string IllegalCharacter = "Illegal Input Character - Must be a digit.";
 const std::string OutOfRange = "Illegal Input Value - Out of Valid Range.";
+const std::string BadLocator = "Illegal Grid Locator Input - Out of Valid Range";
 
 TEST(CliTest, LocatorShowsWhatTheCoordinateScreensShow) {
     ExpectRuns({
         // GPS and MAP forms of one position; the 6 characters need every minute (and second).
-        {{"locator", "112", "44.5833", "W", "33", "58", "N"}, "", "DM33px\n", "", 0},
-        {{"locator", "112", "44", "35", "W", "33", "58", "0", "N"}, "", "DM33px\n", "", 0},
-        {{"locator", "112", "44", "35", "W", "33", "58", "", "N"}, "", "DM33\n", "", 0},
-        {{"locator", "112", "44.5833", "W", "33", "", "N"}, "", "DM33\n", "", 0},
-        {{"locator", "112", "", "W", "33", "", "N"}, "", "DM43\n", "", 0},
+        Shows({"locator", "112", "44.5833", "W", "33", "58", "N"}, "DM33px\n"),
+        Shows({"locator", "112", "44", "35", "W", "33", "58", "0", "N"}, "DM33px\n"),
+        Shows({"locator", "112", "44", "35", "W", "33", "58", "", "N"}, "DM33\n"),
+        Shows({"locator", "112", "44.5833", "W", "33", "", "N"}, "DM33\n"),
+        Shows({"locator", "112", "", "W", "33", "", "N"}, "DM43\n"),
         // The latitude first, letters in either case, all fields in one argument.
-        {{"locator", "33", "58", "n", "112", "44.5833", "w"}, "", "DM33px\n", "", 0},
-        {{"locator", "151,12.5,E,33,52,S"}, "", "QF56od\n", "", 0},
-        {{"locator", "0", "0", "30", "W", "0", "0", "30", "S"}, "", "II99xx\n", "", 0},
+        Shows({"locator", "33", "58", "n", "112", "44.5833", "w"}, "DM33px\n"),
+        Shows({"locator", "151,12.5,E,33,52,S"}, "QF56od\n"),
+        Shows({"locator", "0", "0", "30", "W", "0", "0", "30", "S"}, "II99xx\n"),
         // The hemisphere counts at 0 degrees too; the grid's edges take the field S.
-        {{"locator", "0", "30", "W", "0", "", "N"}, "", "IJ90\n", "", 0},
-        {{"locator", "180", "", "E", "90", "", "N"}, "", "SS00\n", "", 0},
-        // Decimal degrees, signed or with letters, always show 6 characters.
-        {{"locator", "-112.743", "33.967"}, "", "DM33px\n", "", 0},
-        {{"locator", "--", "-0.5166666666666667", "-0.5166666666666667"}, "", "II99rl\n", "", 0},
-        {{"locator", "112.743", "W", "+33.967", "N"},
-         "",
-         "\n",
-         Refused("latitude \"+33.967\": " + IllegalCharacter),
-         1},
-        {{"locator", "112.743", "W", " 33.967", "N"}, "", "DM33px\n", "", 0},
-        {{"locator", "--json", "20", "0.5", "W", "10", "0.5", "S"},
-         "",
-         "{\"locator\":\"HH99xx\",\"longitude\":-20.008333333333333,"
-         "\"latitude\":-10.008333333333333}\n",
-         "",
-         0},
+        Shows({"locator", "0", "30", "W", "0", "", "N"}, "IJ90\n"),
+        Shows({"locator", "180", "", "E", "90", "", "N"}, "SS00\n"),
+        // Decimal degrees, signed or with letters, always show 6 characters; a leading blank
+        // passes as in the bearing screen's boxes, a sign beside a letter does not.
+        Shows({"locator", "-112.743", "33.967"}, "DM33px\n"),
+        Shows({"locator", "--", "-0.5166666666666667", "-0.5166666666666667"}, "II99rl\n"),
+        Shows({"locator", "112.743", "W", " 33.967", "N"}, "DM33px\n"),
+        Refuses({"locator", "112.743", "W", "+33.967", "N"},
+                "latitude \"+33.967\": " + IllegalCharacter),
+        Shows({"locator", "--json", "20", "0.5", "W", "10", "0.5", "S"},
+              "{\"locator\":\"HH99xx\",\"longitude\":-20.008333333333333,"
+              "\"latitude\":-10.008333333333333}\n"),
     });
 }
 
 TEST(CliTest, LocatorRefusesWithTheScreensMessages) {
     ExpectRuns({
-        {{"locator", "112", "44.5x", "W", "33", "58", "N"},
-         "",
-         "\n",
-         Refused("longitude minutes \"44.5x\": " + IllegalCharacter),
-         1},
-        {{"locator", "112 ", "44", "W", "33", "58", "N"},
-         "",
-         "\n",
-         Refused("longitude degrees \"112 \": " + IllegalCharacter),
-         1},
+        Refuses({"locator", "112", "44.5x", "W", "33", "58", "N"},
+                "longitude minutes \"44.5x\": " + IllegalCharacter),
+        Refuses({"locator", "112 ", "44", "W", "33", "58", "N"},
+                "longitude degrees \"112 \": " + IllegalCharacter),
         // Only the first box at fault is named.
-        {{"locator", "181", "61", "W", "91", "", "N"},
-         "",
-         "\n",
-         Refused("longitude degrees \"181\": " + OutOfRange),
-         1},
-        {{"locator", "112", "44", "35", "W", "91", "", "", "N"},
-         "",
-         "\n",
-         Refused("latitude degrees \"91\": " + OutOfRange),
-         1},
+        Refuses({"locator", "181", "61", "W", "91", "", "N"},
+                "longitude degrees \"181\": " + OutOfRange),
+        Refuses({"locator", "112", "44", "35", "W", "91", "", "", "N"},
+                "latitude degrees \"91\": " + OutOfRange),
         // Past the grid's edge, the box that pushed the coordinate over.
-        {{"locator", "180", "30", "E", "0", "", "N"},
-         "",
-         "\n",
-         Refused("longitude minutes \"30\": " + OutOfRange),
-         1},
-        {{"locator", "112", "44", "W", "", "", "N"},
-         "",
-         "\n",
-         Refused("missing latitude degrees"),
-         1},
-        {{"locator", "", "", "W", "", "", "N"},
-         "",
-         "\n",
-         Refused("missing longitude degrees and latitude degrees"),
-         1},
-        {{"locator", "-200", "0"}, "", "\n", Refused("longitude \"-200\": " + OutOfRange), 1},
-        {{"locator", "112", "44", "X", "33", "58", "N"},
-         "",
-         "\n",
-         Refused("hemisphere \"X\" is not W, E, N or S"),
-         1},
-        {{"locator", "112", "44", "W", "33", "58", "E"},
-         "",
-         "\n",
-         Refused("latitude hemisphere \"E\" is not N or S"),
-         1},
-        {{"locator", "1", "2", "3"},
-         "",
-         "\n",
-         Refused("expected 2, 4, 6 or 8 fields for a position, found 3 fields"),
-         1},
+        Refuses({"locator", "180", "30", "E", "0", "", "N"},
+                "longitude minutes \"30\": " + OutOfRange),
+        Refuses({"locator", "112", "44", "W", "", "", "N"}, "missing latitude degrees"),
+        Refuses({"locator", "", "", "W", "", "", "N"},
+                "missing longitude degrees and latitude degrees"),
+        Refuses({"locator", "-200", "0"}, "longitude \"-200\": " + OutOfRange),
+        Refuses({"locator", "112", "44", "X", "33", "58", "N"},
+                "hemisphere \"X\" is not W, E, N or S"),
+        Refuses({"locator", "112", "44", "W", "33", "58", "E"},
+                "latitude hemisphere \"E\" is not N or S"),
+        Refuses({"locator", "1", "2", "3"},
+                "expected 2, 4, 6 or 8 fields for a position, found 3 fields"),
         // Bytes that could steer a terminal are shown, not sent; a long text is cut short.
-        {{"locator", "\x1b[2J\xC3\xA9", "1"},
-         "",
-         "\n",
-         Refused("longitude \"\\x1b[2J\\xc3\\xa9\": " + IllegalCharacter),
-         1},
-        {{"locator", std::string(100, '7'), "1"},
-         "",
-         "\n",
-         Refused("longitude \"" + std::string(40, '7') + "\"...: " + OutOfRange),
-         1},
+        Refuses({"locator", "\x1b[2J\xC3\xA9", "1"},
+                "longitude \"\\x1b[2J\\xc3\\xa9\": " + IllegalCharacter),
+        Refuses({"locator", std::string(100, '7'), "1"},
+                "longitude \"" + std::string(40, '7') + "\"...: " + OutOfRange),
     });
 }
 
 TEST(CliTest, PositionShowsTheStationLocationScreensSixTexts) {
     ExpectRuns({
-        {{"position", "fn31pr"},
-         "",
-         "FN31PR\t 72" + Deg + " 42.5'\t 41" + Deg + " 43.75'\t 72" + Deg + "  42'  29\"\t 41" +
-             Deg + "  43'  44\"\tW\tN\n",
-         "",
-         0},
+        Shows({"position", "fn31pr"},
+              Row({"FN31PR", Gps("72", "42.5"), Gps("41", "43.75"), Map("72", "42", "29"),
+                   Map("41", "43", "44"), "W", "N"})),
         // A 4-character locator stands for the south-west corner of its square.
-        {{"position", "fn31"},
-         "",
-         "FN31\t 74" + Deg + " 0.0'\t 41" + Deg + " 0.0'\t 74" + Deg + "  0'  0\"\t 41" + Deg +
-             "  0'  0\"\tW\tN\n",
-         "",
-         0},
-        {{"position", "II99xx"},
-         "",
-         "II99XX\t 0" + Deg + " 2.5'\t 0" + Deg + " 1.25'\t 0" + Deg + "  2'  30\"\t 0" + Deg +
-             "  1'  15\"\tW\tS\n",
-         "",
-         0},
-        {{"position", "--json", "JJ00"},
-         "",
-         "{\"locator\":\"JJ00\",\"longitude_gps\":\" 0" + Deg + " 0.0'\",\"latitude_gps\":\" 0" +
-             Deg + " 0.0'\",\"longitude_map\":\" 0" + Deg + "  0'  0\\\"\",\"latitude_map\":\" 0" +
-             Deg +
-             "  0'  0\\\"\",\"longitude_direction\":\"E\",\"latitude_direction\":\"N\","
-             "\"longitude\":0,\"latitude\":0}\n",
-         "",
-         0},
-        {{"position", "FN3"},
-         "",
-         "\n",
-         Refused("locator \"FN3\" is too short: a grid locator has 4 or 6 characters"),
-         1},
-        {{"position", "FN31p"},
-         "",
-         "\n",
-         Refused("locator \"FN31p\": Illegal Grid Locator Input - Out of Valid Range"),
-         1},
-        {{"position", "FN 31"},
-         "",
-         "\n",
-         Refused("locator \"FN 31\": Illegal Grid Locator Input - Out of Valid Range"),
-         1},
-        {{"position", "TN31"},
-         "",
-         "\n",
-         Refused("locator \"TN31\": Illegal Grid Locator Input - Out of Valid Range"),
-         1},
-        {{"position", "FN31", "pr"}, "", "\n", Refused("expected one locator, found 2 fields"), 1},
+        Shows({"position", "fn31"}, Row({"FN31", Gps("74", "0.0"), Gps("41", "0.0"),
+                                         Map("74", "0", "0"), Map("41", "0", "0"), "W", "N"})),
+        Shows({"position", "II99xx"}, Row({"II99XX", Gps("0", "2.5"), Gps("0", "1.25"),
+                                           Map("0", "2", "30"), Map("0", "1", "15"), "W", "S"})),
+        Shows({"position", "--json", "JJ00"},
+              "{\"locator\":\"JJ00\",\"longitude_gps\":\" 0" + Deg +
+                  " 0.0'\",\"latitude_gps\":\" 0" + Deg + " 0.0'\",\"longitude_map\":\" 0" + Deg +
+                  "  0'  0\\\"\",\"latitude_map\":\" 0" + Deg +
+                  "  0'  0\\\"\",\"longitude_direction\":\"E\",\"latitude_direction\":\"N\","
+                  "\"longitude\":0,\"latitude\":0}\n"),
+        Refuses({"position", "FN3"},
+                "locator \"FN3\" is too short: a grid locator has 4 or 6 characters"),
+        Refuses({"position", "FN31p"}, "locator \"FN31p\": " + BadLocator),
+        Refuses({"position", "FN 31"}, "locator \"FN 31\": " + BadLocator),
+        Refuses({"position", "TN31"}, "locator \"TN31\": " + BadLocator),
+        Refuses({"position", "FN31", "pr"}, "expected one locator, found 2 fields"),
     });
 }
 
-const std::string FirstWorkedBearing = " 36\t 8455\t 5253\t 216\t 31486\t 19564\tno\n";
+const std::string FirstWorkedBearing =
+    Row({" 36", " 8455", " 5253", " 216", " 31486", " 19564", "no"});
+const std::string ToLondon = Row({" 52", " 5402", " 3356", " 232", " 34539", " 21461", "no"});
 
 TEST(CliTest, BearingShowsTheBearingScreensResultsAndTheLongPath) {
     ExpectRuns({
-        {{"bearing", "112.0", "W", "33.5", "N", "0.1", "W", "51.5", "N"},
-         "",
-         FirstWorkedBearing,
-         "",
-         0},
-        {{"bearing", "33.5,N,112.0,W", "51.5,N,0.1,W"}, "", FirstWorkedBearing, "", 0},
-        {{"bearing", "139", "E", "35", "N", "112", "W", "33.5", "N"},
-         "",
-         " 52\t 9385\t 5831\t 232\t 30556\t 18986\tno\n",
-         "",
-         0},
-        {{"bearing", "100", "W", "40", "N", "100", "W", "40", "N"},
-         "",
-         " 0\t 0\t 0\t 0\t 39941\t 24818\tyes\n",
-         "",
-         0},
+        Shows({"bearing", "112.0", "W", "33.5", "N", "0.1", "W", "51.5", "N"}, FirstWorkedBearing),
+        Shows({"bearing", "33.5,N,112.0,W", "51.5,N,0.1,W"}, FirstWorkedBearing),
+        Shows({"bearing", "139", "E", "35", "N", "112", "W", "33.5", "N"},
+              Row({" 52", " 9385", " 5831", " 232", " 30556", " 18986", "no"})),
+        Shows({"bearing", "100", "W", "40", "N", "100", "W", "40", "N"},
+              Row({" 0", " 0", " 0", " 0", " 39941", " 24818", "yes"})),
         // Locators stand for their positions; the local station may be given once.
-        {{"bearing", "FN31pr", "IO91wm"},
-         "",
-         " 52\t 5402\t 3356\t 232\t 34539\t 21461\tno\n",
-         "",
-         0},
-        {{"bearing", "FN31pr", "0.125", "W", "51.520833333333336", "N"},
-         "",
-         " 52\t 5402\t 3356\t 232\t 34539\t 21461\tno\n",
-         "",
-         0},
-        {{"bearing", "--from", "FN31pr", "IO91wm"},
-         "",
-         " 52\t 5402\t 3356\t 232\t 34539\t 21461\tno\n",
-         "",
-         0},
-        {{"bearing", "--json", "--from=112.0,W,33.5,N", "0.1,W,51.5,N"},
-         "",
-         "{\"bearing\":36,\"kilometers\":8455,\"miles\":5253,\"long_path_bearing\":216,"
-         "\"long_path_kilometers\":31486,\"long_path_miles\":19564,\"same_station\":false}\n",
-         "",
-         0},
+        Shows({"bearing", "FN31pr", "IO91wm"}, ToLondon),
+        Shows({"bearing", "FN31pr", "0.125", "W", "51.520833333333336", "N"}, ToLondon),
+        Shows({"bearing", "--from", "FN31pr", "IO91wm"}, ToLondon),
+        Shows({"bearing", "FN31pr", "IO91"},
+              Row({" 53", " 5297", " 3291", " 233", " 34644", " 21526", "no"})),
+        Shows({"bearing", "--json", "--from=112.0,W,33.5,N", "0.1,W,51.5,N"},
+              "{\"bearing\":36,\"kilometers\":8455,\"miles\":5253,\"long_path_bearing\":216,"
+              "\"long_path_kilometers\":31486,\"long_path_miles\":19564,"
+              "\"same_station\":false}\n"),
     });
 }
 
 TEST(CliTest, BearingRefusesAsTheBearingScreenDoes) {
     ExpectRuns({
         // An empty box is looked for before any box is checked.
-        {{"bearing", "112", "W", "x", "N", "0.1", "W", "", "N"},
-         "",
-         "\n",
-         Refused("missing distant latitude"),
-         1},
-        {{"bearing", "112", "W", "91", "N", "0.1", "W", "51.5", "N"},
-         "",
-         "\n",
-         Refused("local latitude \"91\": " + OutOfRange),
-         1},
+        Refuses({"bearing", "112", "W", "x", "N", "0.1", "W", "", "N"}, "missing distant latitude"),
+        Refuses({"bearing", "112", "W", "91", "N", "0.1", "W", "51.5", "N"},
+                "local latitude \"91\": " + OutOfRange),
         // Leading blanks pass, trailing ones do not.
-        {{"bearing", "  112", "W", "33.5", "N", "0.1 ", "W", "51.5", "N"},
-         "",
-         "\n",
-         Refused("distant longitude \"0.1 \": " + IllegalCharacter),
-         1},
-        {{"bearing", "FN31pr", "0.1", "W", "", "N"},
-         "",
-         "\n",
-         Refused("missing distant latitude"),
-         1},
-        {{"bearing", "FN3", "IO91wm"},
-         "",
-         "\n",
-         Refused("local locator \"FN3\" is too short: a grid locator has 4 or 6 characters"),
-         1},
-        {{"bearing", "FN31pr", "IO91"}, "", " 53\t 5297\t 3291\t 233\t 34644\t 21526\tno\n", "", 0},
-        {{"bearing", "SS99xx", "IO91wm"},
-         "",
-         "\n",
-         Refused("local locator \"SS99xx\" lies beyond 180 degrees of longitude or 90 of latitude"),
-         1},
-        {{"bearing", "112", "N", "33.5", "N", "IO91wm"},
-         "",
-         "\n",
-         Refused("local longitude hemisphere \"N\" is not W or E"),
-         1},
-        {{"bearing", "FN31pr"},
-         "",
-         "\n",
-         Refused("expected two stations (each a locator, or LONG W|E LAT N|S), found 1 field"),
-         1},
+        Refuses({"bearing", "  112", "W", "33.5", "N", "0.1 ", "W", "51.5", "N"},
+                "distant longitude \"0.1 \": " + IllegalCharacter),
+        Refuses({"bearing", "FN31pr", "0.1", "W", "", "N"}, "missing distant latitude"),
+        Refuses({"bearing", "FN3", "IO91wm"},
+                "local locator \"FN3\" is too short: a grid locator has 4 or 6 characters"),
+        Refuses({"bearing", "SS99xx", "IO91wm"},
+                "local locator \"SS99xx\" lies beyond 180 degrees of longitude or 90 of latitude"),
+        Refuses({"bearing", "112", "N", "33.5", "N", "IO91wm"},
+                "local longitude hemisphere \"N\" is not W or E"),
+        Refuses({"bearing", "FN31pr"},
+                "expected two stations (each a locator, or LONG W|E LAT N|S), found 1 field"),
         // A refused local station refuses the whole run at once.
         {{"bearing", "--from", "FN3", "-"},
          "IO91wm\n",
@@ -321,21 +240,19 @@ TEST(CliTest, BatchWritesOneLinePerInputLineAndGoesOnPastRefusals) {
          1},
         {{"position"},
          "fn31pr\nFN31\n",
-         "locator\tlongitude_gps\tlatitude_gps\tlongitude_map\tlatitude_map\tlongitude_direction\t"
-         "latitude_direction\n"
-         "FN31PR\t 72" +
-             Deg + " 42.5'\t 41" + Deg + " 43.75'\t 72" + Deg + "  42'  29\"\t 41" + Deg +
-             "  43'  44\"\tW\tN\n"
-             "FN31\t 74" +
-             Deg + " 0.0'\t 41" + Deg + " 0.0'\t 74" + Deg + "  0'  0\"\t 41" + Deg +
-             "  0'  0\"\tW\tN\n",
+         Row({"locator", "longitude_gps", "latitude_gps", "longitude_map", "latitude_map",
+              "longitude_direction", "latitude_direction"}) +
+             Row({"FN31PR", Gps("72", "42.5"), Gps("41", "43.75"), Map("72", "42", "29"),
+                  Map("41", "43", "44"), "W", "N"}) +
+             Row({"FN31", Gps("74", "0.0"), Gps("41", "0.0"), Map("74", "0", "0"),
+                  Map("41", "0", "0"), "W", "N"}),
          "",
          0},
         {{"bearing", "--from", "FN31pr"},
          "IO91wm\n0.1,W,51.5,N\n",
-         "bearing\tkilometers\tmiles\tlong_path_bearing\tlong_path_kilometers\tlong_path_miles\t"
-         "same_station\n 52\t 5402\t 3356\t 232\t 34539\t 21461\tno\n"
-         " 52\t 5405\t 3358\t 232\t 34536\t 21459\tno\n",
+         Row({"bearing", "kilometers", "miles", "long_path_bearing", "long_path_kilometers",
+              "long_path_miles", "same_station"}) +
+             ToLondon + Row({" 52", " 5405", " 3358", " 232", " 34536", " 21459", "no"}),
          "",
          0},
         // No input: the header alone, and nothing refused.
@@ -350,47 +267,21 @@ TEST(CliTest, BatchWritesOneLinePerInputLineAndGoesOnPastRefusals) {
 }
 
 TEST(CliTest, UsageMistakesExitWithTwo) {
-    const std::string hint = "Try 'tessera-cli --help' for more information.\n";
     ExpectRuns({
-        {{}, "", "", Refused("no command given: locator, position or bearing") + hint, 2},
-        {{"grid"},
-         "",
-         "",
-         Refused("unknown command \"grid\": locator, position or bearing") + hint,
-         2},
-        {{"locator", "--bogus"}, "", "", Refused("unknown option \"--bogus\"") + hint, 2},
-        {{"locator", "--json=yes"}, "", "", Refused("option \"--json\" takes no value") + hint, 2},
-        {{"locator", "--stations"},
-         "",
-         "",
-         Refused("option \"--stations\" needs a file") + hint,
-         2},
-        {{"locator", "-", "1"},
-         "",
-         "",
-         Refused("\"-\" (standard input) comes alone, without other entries") + hint,
-         2},
-        {{"locator", "--stations", "local.txt", "1", "2"},
-         "",
-         "",
-         Refused("give entries or --stations, not both") + hint,
-         2},
-        {{"position", "--stations", "local.txt"},
-         "",
-         "",
-         Refused("--stations gives stations for locator and bearing, not locators") + hint,
-         2},
-        {{"bearing", "--stations", "distant.txt"},
-         "",
-         "",
-         Refused("bearing --stations needs the local station with --from") + hint,
-         2},
-        {{"locator", "--from", "FN31"},
-         "",
-         "",
-         Refused("--from gives the local station of bearing only") + hint,
-         2},
-        {{"--version"}, "", "tessera-cli " TESSERA_VERSION "\n", "", 0},
+        Misused({}, "no command given: locator, position or bearing"),
+        Misused({"grid"}, "unknown command \"grid\": locator, position or bearing"),
+        Misused({"locator", "--bogus"}, "unknown option \"--bogus\""),
+        Misused({"locator", "--json=yes"}, "option \"--json\" takes no value"),
+        Misused({"locator", "--stations"}, "option \"--stations\" needs a file"),
+        Misused({"locator", "-", "1"}, "\"-\" (standard input) comes alone, without other entries"),
+        Misused({"locator", "--stations", "local.txt", "1", "2"},
+                "give entries or --stations, not both"),
+        Misused({"position", "--stations", "local.txt"},
+                "--stations gives stations for locator and bearing, not locators"),
+        Misused({"bearing", "--stations", "distant.txt"},
+                "bearing --stations needs the local station with --from"),
+        Misused({"locator", "--from", "FN31"}, "--from gives the local station of bearing only"),
+        Shows({"--version"}, "tessera-cli " TESSERA_VERSION "\n"),
     });
 }
 
