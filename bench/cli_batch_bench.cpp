@@ -185,10 +185,13 @@ BENCHMARK_CAPTURE(BM_Batch, bearings_from_locators, "locators", {"bearing", "--f
 // Notes each run's time, then prints every batch against the reading of its input.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    // With repetitions, the median stands for the benchmark.
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median") {
+                times_[run.run_name.str()] = run.GetAdjustedRealTime();
+            }
         }
     }
     void Finalize() override {
