@@ -2,6 +2,7 @@
 
 #include "screens/Module1.hpp"
 #include "screens/frmGridOpen.hpp"
+#include "screens/frmStationLocation.hpp"
 #include "shared/center_form.hpp"
 #include "shared/color.hpp"
 #include "shared/font.hpp"
@@ -41,7 +42,7 @@ QRadioButton& AddHemisphere(QFrame& frame, const char* name, std::string_view ca
 } // namespace
 
 CoordinateScreen::CoordinateScreen(const CoordinateScreenLayout& layout)
-    : titleBlanks_(layout.titleBlanks),
+    : titleBlanks_(layout.titleBlanks), help_(layout.help),
       lblTitle(ui::AddLabel(Client(), {.name = "lblTitle",
                                        .caption = "Grid Location Calculator",
                                        .rect = {0, 240, 4200, 375},
@@ -102,15 +103,14 @@ void CoordinateScreen::AddScreenMenu(const char* otherName, std::string_view oth
                                      std::function<void()> otherClicked) {
     QMenu& mnuScreen = ui::AddMenu(*menuBar(), "mnuScreen", "&Screen");
     ui::AddMenuItem(mnuScreen, otherName, otherCaption, std::move(otherClicked));
-    // The bearing and station location screens are not part of the program yet.
+    // The bearing screen is not part of the program yet.
     ui::AddMenuItem(mnuScreen, "mnuBearing", "&Bearing Calculator").setEnabled(false);
-    ui::AddMenuItem(mnuScreen, "mnuStation", "&Station Location").setEnabled(false);
+    ui::AddMenuItem(mnuScreen, "mnuStation", "&Station Location", [this] { mnuStation_Click(); });
     ui::AddMenuItem(mnuScreen, "mnuOpenScreen", "&Opening Screen",
                     [this] { mnuOpenScreen_Click(); });
     ui::AddMenuSeparator(mnuScreen, "mnuNULL");
     ui::AddMenuItem(mnuScreen, "mnuExit", "&Exit", [this] { mnuExit_Click(); });
-    // Nor is the screen's help window.
-    ui::AddMenuBarItem(*menuBar(), "mnuHelp", "&Help", {}).setEnabled(false);
+    ui::AddMenuBarItem(*menuBar(), "mnuHelp", "&Help", [this] { mnuHelp_Click(); });
 }
 
 void CoordinateScreen::SwitchTo(ui::Form& screen) {
@@ -199,12 +199,21 @@ void CoordinateScreen::cmdProgramExit_Click() {
     ui::EndProgram();
 }
 
+void CoordinateScreen::mnuStation_Click() {
+    SwitchTo(StationLocation());
+}
+
 void CoordinateScreen::mnuOpenScreen_Click() {
     SwitchTo(GridOpen());
 }
 
 void CoordinateScreen::mnuExit_Click() {
     ui::EndProgram();
+}
+
+// The help window opens over the screen, which stays as it is.
+void CoordinateScreen::mnuHelp_Click() {
+    help_().Show();
 }
 
 void CoordinateScreen::ReportEntryError(EntryErrorCode code, int box) {

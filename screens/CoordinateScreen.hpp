@@ -33,6 +33,7 @@ struct CoordinateScreenLayout {
     int locationTop;
     int gridTop;
     int buttonTop;
+    ui::Form& (*help)(); // the screen's help window
 };
 
 // A screen on which a station's position is typed and its grid locator computed: the heading,
@@ -80,13 +81,16 @@ private:
     void cmdComputeLoc_Click();
     void cmdAnother_Click();
     void cmdProgramExit_Click();
+    void mnuStation_Click();
     void mnuOpenScreen_Click();
     void mnuExit_Click();
+    void mnuHelp_Click();
     void ReportEntryError(EntryErrorCode code, int box);
     void ClearEntries();
     QLineEdit& Box(int box) const;
 
     std::int16_t titleBlanks_;
+    ui::Form& (*help_)();
     std::vector<QLineEdit*> boxes_;
 
     QLabel& lblTitle;

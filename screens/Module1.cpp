@@ -1,8 +1,17 @@
 #include "screens/Module1.hpp"
 
+#include "screens/frmAboutGrid.hpp"
+#include "screens/frmAcknowledge.hpp"
+#include "screens/frmAvailGrid.hpp"
+#include "screens/frmBearingHelp.hpp"
 #include "screens/frmGPSCoord.hpp"
+#include "screens/frmGPSHelp.hpp"
 #include "screens/frmGridOpen.hpp"
 #include "screens/frmMAPCoord.hpp"
+#include "screens/frmMAPHelp.hpp"
+#include "screens/frmProgramInfo.hpp"
+#include "screens/frmStationLocHelp.hpp"
+#include "screens/frmStationLocation.hpp"
 
 #include <QString>
 #include <QWidget>
@@ -39,6 +48,42 @@ frmGPSCoord& GPSCoord() {
 
 frmMAPCoord& MAPCoord() {
     return OneInstance<frmMAPCoord>();
+}
+
+frmGPSHelp& GPSHelp() {
+    return OneInstance<frmGPSHelp>();
+}
+
+frmMAPHelp& MAPHelp() {
+    return OneInstance<frmMAPHelp>();
+}
+
+frmBearingHelp& BearingHelp() {
+    return OneInstance<frmBearingHelp>();
+}
+
+frmProgramInfo& ProgramInfo() {
+    return OneInstance<frmProgramInfo>();
+}
+
+frmAcknowledge& Acknowledge() {
+    return OneInstance<frmAcknowledge>();
+}
+
+frmAboutGrid& AboutGrid() {
+    return OneInstance<frmAboutGrid>();
+}
+
+frmAvailGrid& AvailGrid() {
+    return OneInstance<frmAvailGrid>();
+}
+
+frmStationLocation& StationLocation() {
+    return OneInstance<frmStationLocation>();
+}
+
+frmStationLocHelp& StationLocHelp() {
+    return OneInstance<frmStationLocHelp>();
 }
 
 } // namespace tessera

@@ -9,6 +9,15 @@ namespace tessera {
 class frmGridOpen;
 class frmGPSCoord;
 class frmMAPCoord;
+class frmGPSHelp;
+class frmMAPHelp;
+class frmBearingHelp;
+class frmProgramInfo;
+class frmAcknowledge;
+class frmAboutGrid;
+class frmAvailGrid;
+class frmStationLocation;
+class frmStationLocHelp;
 
 // The program's start: shows the opening screen and returns; the event loop then runs until a
 // screen ends the program.
@@ -21,5 +30,14 @@ void SetWindowTitle(QWidget& form, std::int16_t blanks);
 frmGridOpen& GridOpen();
 frmGPSCoord& GPSCoord();
 frmMAPCoord& MAPCoord();
+frmGPSHelp& GPSHelp();
+frmMAPHelp& MAPHelp();
+frmBearingHelp& BearingHelp();
+frmProgramInfo& ProgramInfo();
+frmAcknowledge& Acknowledge();
+frmAboutGrid& AboutGrid();
+frmAvailGrid& AvailGrid();
+frmStationLocation& StationLocation();
+frmStationLocHelp& StationLocHelp();
 
 } // namespace tessera

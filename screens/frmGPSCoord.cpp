@@ -1,6 +1,7 @@
 #include "screens/frmGPSCoord.hpp"
 
 #include "screens/Module1.hpp"
+#include "screens/frmGPSHelp.hpp"
 #include "screens/frmMAPCoord.hpp"
 
 #include <QLineEdit>
@@ -17,7 +18,8 @@ frmGPSCoord::frmGPSCoord()
                         .latFrameTop = 2270,
                         .locationTop = 3000,
                         .gridTop = 3400,
-                        .buttonTop = 4000}),
+                        .buttonTop = 4000,
+                        .help = []() -> ui::Form& { return GPSHelp(); }}),
       txtLongDeg(AddEntryBox("txtLongDeg", "Longitude degrees", {2040, 1550, 800, 420}, 3)),
       txtLongMin(AddEntryBox("txtLongMin", "Longitude minutes", {3480, 1550, 1200, 420}, 7)),
       txtLatDeg(AddEntryBox("txtLatDeg", "Latitude degrees", {2040, 2270, 800, 420}, 3)),

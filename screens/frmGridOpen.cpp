@@ -1,8 +1,13 @@
 #include "screens/frmGridOpen.hpp"
 
 #include "screens/Module1.hpp"
+#include "screens/frmAboutGrid.hpp"
+#include "screens/frmAcknowledge.hpp"
+#include "screens/frmAvailGrid.hpp"
 #include "screens/frmGPSCoord.hpp"
 #include "screens/frmMAPCoord.hpp"
+#include "screens/frmProgramInfo.hpp"
+#include "screens/frmStationLocation.hpp"
 #include "shared/center_form.hpp"
 #include "shared/color.hpp"
 #include "shared/font.hpp"
@@ -29,8 +34,10 @@ frmGridOpen::frmGridOpen()
           {"cmdMAP", "&MAP Coordinates", {0, 2640, 1305, 495}, [this] { cmdMAP_Click(); }})),
       cmdBearing(
           ui::AddButton(Client(), {"cmdBearing", "&Bearing Calculator", {0, 2600, 1425, 495}})),
-      cmdLocation(
-          ui::AddButton(Client(), {"cmdLocation", "&Station Location", {0, 2600, 1185, 495}})),
+      cmdLocation(ui::AddButton(Client(), {"cmdLocation",
+                                           "&Station Location",
+                                           {0, 2600, 1185, 495},
+                                           [this] { cmdLocation_Click(); }})),
       cmdProgramExit(
           ui::AddButton(Client(), {"cmdProgramExit", "&Exit Program", {0, 2600, 1185, 495}, [this] {
                                        cmdProgramExit_Click();
@@ -41,17 +48,18 @@ frmGridOpen::frmGridOpen()
     SetTabOrder({&cmdGPS, &cmdMAP, &cmdBearing, &cmdLocation, &cmdProgramExit});
 
     QMenu& mnuInformation = ui::AddMenu(*menuBar(), "mnuInformation", "&Information");
-    ui::AddMenuItem(mnuInformation, "mnuAcknowledge", "&Acknowledgements").setEnabled(false);
-    ui::AddMenuItem(mnuInformation, "mnuProgInfo", "&Program Information").setEnabled(false);
-    ui::AddMenuItem(mnuInformation, "mnuOtherProgs", "&Other Programs Available").setEnabled(false);
-    ui::AddMenuItem(mnuInformation, "mnuAbout", "A&bout").setEnabled(false);
+    ui::AddMenuItem(mnuInformation, "mnuAcknowledge", "&Acknowledgements",
+                    [this] { mnuAcknowledge_Click(); });
+    ui::AddMenuItem(mnuInformation, "mnuProgInfo", "&Program Information",
+                    [this] { mnuProgInfo_Click(); });
+    ui::AddMenuItem(mnuInformation, "mnuOtherProgs", "&Other Programs Available",
+                    [this] { mnuOtherProgs_Click(); });
+    ui::AddMenuItem(mnuInformation, "mnuAbout", "A&bout", [this] { mnuAbout_Click(); });
     ui::AddMenuSeparator(mnuInformation, "mnuNULL");
     ui::AddMenuItem(mnuInformation, "mnuExit", "&Exit", [this] { mnuExit_Click(); });
 
-    // The screens these lead to are not part of the program yet.
-    for (ui::CommandButton* button : {&cmdBearing, &cmdLocation}) {
-        button->setEnabled(false);
-    }
+    // The screen this leads to is not part of the program yet.
+    cmdBearing.setEnabled(false);
 }
 
 void frmGridOpen::Form_Load() {
@@ -71,8 +79,32 @@ void frmGridOpen::cmdMAP_Click() {
     MAPCoord().Show();
 }
 
+void frmGridOpen::cmdLocation_Click() {
+    Hide();
+    StationLocation().Show();
+}
+
 void frmGridOpen::cmdProgramExit_Click() {
     ui::EndProgram();
+}
+
+// Acknowledgements, Program Information and About open over the opening screen, which stays.
+void frmGridOpen::mnuAcknowledge_Click() {
+    Acknowledge().Show();
+}
+
+void frmGridOpen::mnuProgInfo_Click() {
+    ProgramInfo().Show();
+}
+
+// Other Programs Available stands in for the opening screen until its OK brings it back.
+void frmGridOpen::mnuOtherProgs_Click() {
+    Hide();
+    AvailGrid().Show();
+}
+
+void frmGridOpen::mnuAbout_Click() {
+    AboutGrid().Show();
 }
 
 void frmGridOpen::mnuExit_Click() {

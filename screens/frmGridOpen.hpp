@@ -21,7 +21,12 @@ protected:
 private:
     void cmdGPS_Click();
     void cmdMAP_Click();
+    void cmdLocation_Click();
     void cmdProgramExit_Click();
+    void mnuAcknowledge_Click();
+    void mnuProgInfo_Click();
+    void mnuOtherProgs_Click();
+    void mnuAbout_Click();
     void mnuExit_Click();
 
     QLabel& lblTitle;

@@ -2,6 +2,7 @@
 
 #include "screens/Module1.hpp"
 #include "screens/frmGPSCoord.hpp"
+#include "screens/frmMAPHelp.hpp"
 
 #include <QLineEdit>
 
@@ -36,7 +37,8 @@ frmMAPCoord::frmMAPCoord()
                         .latFrameTop = 3427,
                         .locationTop = 5700,
                         .gridTop = 6170,
-                        .buttonTop = 6850}),
+                        .buttonTop = 6850,
+                        .help = []() -> ui::Form& { return MAPHelp(); }}),
       txtLongDeg(AddEntryBox("txtLongDeg", "Longitude degrees", {3800, 1252, 1200, 420}, 3)),
       txtLongMin(AddEntryBox("txtLongMin", "Longitude minutes", {5820, 1977, 1200, 420}, 2)),
       txtLongSec(AddEntryBox("txtLongSec", "Longitude seconds", {5820, 2702, 1200, 420}, 2)),

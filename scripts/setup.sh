@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Set-up shared by run.sh and test.sh (sourced, not run): installs the Debian packages the build
 # and the tests need, then configures and builds the project with CMake into build/.
 
@@ -5,6 +6,13 @@ TESSERA_PACKAGES=(
     build-essential cmake ninja-build  # compiler and build
     libgtest-dev libbenchmark-dev      # tests and benchmarks
     qt6-base-dev fonts-liberation2     # windows, and the reference font of the screens
+    librsvg2-bin                       # the icons' PNG sizes, rendered from their SVG drawing
+    desktop-file-utils appstream       # checks of the menu entries and the AppStream metainfo
+    # The real-window test: an X server, typed keys, a window manager, and the accessibility bus
+    # through which it reads the windows as a screen reader does.
+    xvfb xdotool openbox
+    dbus at-spi2-core python3-gi gir1.2-atspi-2.0
+    poppler-utils                      # reading printed pages back in the tests
 )
 
 tessera_missing_packages() {
@@ -25,16 +33,32 @@ tessera_install_packages() {
     local missing
     mapfile -t missing < <(tessera_missing_packages)
     [ "${#missing[@]}" -eq 0 ] && return 0
-    echo "Installing: ${missing[*]}"
     local sudo=()
     [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    local as="${sudo[*]}${sudo[*]:+ }"
+    local by_hand="${as}apt-get update && ${as}apt-get install ${missing[*]}"
     local assume=()
     if [ -n "${CI:-}" ]; then
         assume=(-y)
         export DEBIAN_FRONTEND=noninteractive
+    elif [ ! -t 0 ]; then
+        # apt-get would ask whether to go on, find no one to answer and give up with "Abort.".
+        {
+            echo "These packages are missing: ${missing[*]}"
+            echo "No terminal can answer the question before they are installed, so nothing was."
+            echo "Install them yourself:"
+            echo "  $by_hand"
+            echo "or let $(basename "$0") install them without a question:"
+            echo "  CI=1 ./$(basename "$0")"
+        } >&2
+        exit 1
     fi
-    "${sudo[@]}" apt-get update || exit 1
-    "${sudo[@]}" apt-get install "${assume[@]}" "${missing[@]}" || exit 1
+    echo "Installing: ${missing[*]}"
+    if ! "${sudo[@]}" apt-get update || ! "${sudo[@]}" apt-get install "${assume[@]}" "${missing[@]}"; then
+        echo "apt-get did not install the packages the build needs: ${missing[*]}" >&2
+        echo "To install them by hand: $by_hand" >&2
+        exit 1
+    fi
 }
 
 TESSERA_TOP="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"

@@ -8,4 +8,10 @@ QColor ColorOf(std::uint32_t colorNumber) {
                   static_cast<int>((colorNumber >> 16) & 0xFFu));
 }
 
+std::uint32_t ColorNumberOf(const QColor& color) {
+    return static_cast<std::uint32_t>(color.red()) |
+           (static_cast<std::uint32_t>(color.green()) << 8) |
+           (static_cast<std::uint32_t>(color.blue()) << 16);
+}
+
 } // namespace tessera::ui

@@ -666,63 +666,34 @@ TEST_F(CoordinateScreens, TheWholeScreenWorksByKeyboard) {
 }
 
 TEST_F(CoordinateScreens, ScreenMenuAndHelp) {
-    const struct {
-        const char* name;
-        const char* caption;
-        bool enabled;
-    } gpsItems[] = {{"mnuMap", "&Map Coordinates", true},
-                    {"mnuBearing", "&Bearing Calculator", false},
-                    {"mnuStation", "&Station Location", false},
-                    {"mnuOpenScreen", "&Opening Screen", true},
-                    {"mnuNULL", "", true},
-                    {"mnuExit", "&Exit", true}};
+    const std::vector<guitest::MenuItem> gpsItems = {{"mnuMap", "&Map Coordinates", true},
+                                                     {"mnuBearing", "&Bearing Calculator", false},
+                                                     {"mnuStation", "&Station Location", true},
+                                                     {"mnuOpenScreen", "&Opening Screen", true},
+                                                     {"mnuNULL", "", true},
+                                                     {"mnuExit", "&Exit", true}};
     for (const Screen screen : {Screen::Gps, Screen::Map}) {
+        SCOPED_TRACE(NameOf(screen));
         const ui::Form& form = Form(screen);
         const auto& menu = Find<QMenu>(form, "mnuScreen");
         EXPECT_EQ(menu.title(), "&Screen");
-        const QList<QAction*> actions = menu.actions();
-        ASSERT_EQ(actions.size(), std::size(gpsItems));
-        for (qsizetype i = 0; i < actions.size(); ++i) {
-            auto item = gpsItems[i];
-            if (i == 0 && screen == Screen::Map) {
-                item = {"mnuGPS", "&GPS Coordinates", true};
-            }
-            EXPECT_EQ(actions[i]->objectName(), item.name) << NameOf(screen);
-            EXPECT_EQ(actions[i]->text(), item.caption) << item.name;
-            EXPECT_EQ(actions[i]->isEnabled(), item.enabled) << item.name;
-            EXPECT_EQ(actions[i]->isSeparator(), item.caption[0] == '\0') << item.name;
+        std::vector<guitest::MenuItem> items = gpsItems;
+        if (screen == Screen::Map) {
+            items.front() = {"mnuGPS", "&GPS Coordinates", true};
         }
+        guitest::ExpectMenuItems(menu, items);
         const auto& help = Find<QAction>(form, "mnuHelp");
         EXPECT_EQ(help.text(), "&Help");
-        EXPECT_FALSE(help.isEnabled()) << "its help window does not exist yet";
+        EXPECT_TRUE(help.isEnabled());
         EXPECT_TRUE(form.menuBar()->actions().contains(&help)) << "Help stands on the menu bar";
     }
 }
 
 TEST_F(CoordinateScreens, EveryWayOutEndsTheProgram) {
     for (const Screen screen : {Screen::Gps, Screen::Map}) {
-        ui::Form& form = Form(screen);
-        const struct {
-            const char* way;
-            std::function<void()> act;
-        } ways[] = {
-            {"click Exit Program", [&] { Click(form, "cmdProgramExit"); }},
-            {"Alt+E", [&] { QTest::keyClick(form.windowHandle(), Qt::Key_E, Qt::AltModifier); }},
-            {"menu item Exit", [&] { Find<QAction>(form, "mnuExit").trigger(); }},
-            {"Alt+S, then E in the menu",
-             [&] {
-                 QTest::keyClick(form.windowHandle(), Qt::Key_S, Qt::AltModifier);
-                 if (QWidget* menu = QApplication::activePopupWidget()) {
-                     QTest::keyClick(menu, Qt::Key_E);
-                 }
-             }},
-            {"the close box", [&] { form.windowHandle()->close(); }},
-        };
-        for (const auto& way : ways) {
-            Open(screen);
-            EXPECT_TRUE(guitest::ProgramEndsOn(way.act)) << NameOf(screen) << ": " << way.way;
-            EXPECT_FALSE(guitest::AnyWindowVisible()) << NameOf(screen) << ": " << way.way;
-        }
+        SCOPED_TRACE(NameOf(screen));
+        ui::Form& form = Open(screen);
+        guitest::ExpectEachWayEndsTheProgram(form, guitest::ExitWays(form, Qt::Key_S));
     }
 }
 

@@ -75,7 +75,7 @@ TEST_F(OpeningScreen, ControlsStandWhereLoadPutThem) {
         {"cmdGPS", "&GPS Coordinates", {580, 2600, 1185, 495}, true},
         {"cmdMAP", "&MAP Coordinates", {2345, 2640, 1305, 495}, true},
         {"cmdBearing", "&Bearing Calculator", {4230, 2600, 1425, 495}, false},
-        {"cmdLocation", "&Station Location", {6235, 2600, 1185, 495}, false},
+        {"cmdLocation", "&Station Location", {6235, 2600, 1185, 495}, true},
         {"cmdProgramExit", "&Exit Program", {8000, 2600, 1185, 495}, true},
     };
     for (const auto& c : cases) {
@@ -92,27 +92,14 @@ TEST_F(OpeningScreen, ControlsStandWhereLoadPutThem) {
 TEST_F(OpeningScreen, InformationMenu) {
     const auto& menu = Find<QMenu>(form, "mnuInformation");
     EXPECT_EQ(menu.title(), "&Information");
-    const struct {
-        const char* name;
-        const char* caption;
-        bool enabled;
-    } items[] = {
-        {"mnuAcknowledge", "&Acknowledgements", false},
-        {"mnuProgInfo", "&Program Information", false},
-        {"mnuOtherProgs", "&Other Programs Available", false},
-        {"mnuAbout", "A&bout", false},
-        {"mnuNULL", "", true},
-        {"mnuExit", "&Exit", true},
-    };
-    const QList<QAction*> actions = menu.actions();
-    ASSERT_EQ(actions.size(), std::size(items));
-    for (qsizetype i = 0; i < actions.size(); ++i) {
-        const auto& item = items[i];
-        EXPECT_EQ(actions[i]->objectName(), item.name);
-        EXPECT_EQ(actions[i]->text(), item.caption) << item.name;
-        EXPECT_EQ(actions[i]->isEnabled(), item.enabled) << item.name;
-        EXPECT_EQ(actions[i]->isSeparator(), item.caption[0] == '\0') << item.name;
-    }
+    guitest::ExpectMenuItems(menu, {
+                                       {"mnuAcknowledge", "&Acknowledgements", true},
+                                       {"mnuProgInfo", "&Program Information", true},
+                                       {"mnuOtherProgs", "&Other Programs Available", true},
+                                       {"mnuAbout", "A&bout", true},
+                                       {"mnuNULL", "", true},
+                                       {"mnuExit", "&Exit", true},
+                                   });
 }
 
 TEST_F(OpeningScreen, TabOrderRunsAlongTheRow) {
@@ -130,31 +117,11 @@ TEST_F(OpeningScreen, TabOrderRunsAlongTheRow) {
 }
 
 TEST_F(OpeningScreen, EveryWayOutEndsTheProgram) {
-    QWindow* window = form.windowHandle();
-    const struct {
-        const char* way;
-        std::function<void()> act;
-    } ways[] = {
-        {"click Exit Program",
-         [&] { QTest::mouseClick(&Find<CommandButton>(form, "cmdProgramExit"), Qt::LeftButton); }},
-        {"Enter on the focused Exit Program", [&] { QTest::keyClick(window, Qt::Key_Return); }},
-        {"Alt+E", [&] { QTest::keyClick(window, Qt::Key_E, Qt::AltModifier); }},
-        {"menu item Exit", [&] { Find<QAction>(form, "mnuExit").trigger(); }},
-        {"Alt+I, then E in the menu",
-         [&] {
-             QTest::keyClick(window, Qt::Key_I, Qt::AltModifier);
-             QWidget* menu = QApplication::activePopupWidget();
-             if (menu != nullptr) {
-                 QTest::keyClick(menu, Qt::Key_E);
-             }
-         }},
-        {"the close box", [&] { window->close(); }},
-    };
-    for (const auto& way : ways) {
-        guitest::ShowActive(form);
-        EXPECT_TRUE(guitest::ProgramEndsOn(way.act)) << way.way;
-        EXPECT_FALSE(guitest::AnyWindowVisible()) << way.way;
-    }
+    std::vector<guitest::WayOut> ways = guitest::ExitWays(form, Qt::Key_I);
+    // The click leaves the focus on Exit Program, where Enter presses it.
+    ways.insert(ways.begin() + 1, {"Enter on the focused Exit Program",
+                                   [&] { QTest::keyClick(form.windowHandle(), Qt::Key_Return); }});
+    guitest::ExpectEachWayEndsTheProgram(form, ways);
 }
 
 TEST_F(OpeningScreen, EnterOnAnotherButtonDoesNotExit) {

@@ -21,6 +21,7 @@ TEST(ColorOf, ReadsBlueGreenRedFromHighToLowByte) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ColorOf(c.number), QColor(c.red, c.green, c.blue)) << std::hex << c.number;
+        EXPECT_EQ(ColorNumberOf(QColor(c.red, c.green, c.blue)), c.number) << std::hex << c.number;
     }
 }
 

@@ -137,6 +137,15 @@ TEST_F(Controls, FitCheckReportsCaptionsTooBigForTheirControls) {
                              .caption = "Bearing To Distant Station (Degrees)",
                              .rect = {120, 2400, 1200, 300},
                              .font = ScreenFont(12, true)});
+    // Three lines of 15 pixels: the last one cut off at the bottom of 37 pixels, whole in 46.
+    AddLabel(form.Client(), {.name = "lblCutOff",
+                             .caption = "One\r\nTwo\r\nThree",
+                             .rect = {4500, 120, 1400, 560},
+                             .font = ScreenFont(9.75, true)});
+    AddLabel(form.Client(), {.name = "lblThreeLines",
+                             .caption = "One\r\nTwo\r\nThree",
+                             .rect = {4500, 800, 1400, 690},
+                             .font = ScreenFont(9.75, true)});
     // Two lines fit a button 495 twips high, three do not; a word wider than the button never.
     AddButton(form.Client(), {"cmdTwoLines", "&Compute Location", {3300, 120, 1100, 495}});
     AddButton(form.Client(), {"cmdThreeLines", "Compute &Another Location", {3300, 720, 900, 495}});
@@ -146,7 +155,30 @@ TEST_F(Controls, FitCheckReportsCaptionsTooBigForTheirControls) {
     for (const std::string& problem : guitest::CaptionFitProblems(form)) {
         names += problem.substr(0, problem.find(':')) + " ";
     }
-    EXPECT_EQ(names, "lblCramped cmdThreeLines cmdWideWord optCramped ");
+    EXPECT_EQ(names, "lblCramped lblCutOff cmdThreeLines cmdWideWord optCramped ");
+}
+
+TEST_F(Controls, LineCheckReportsRulesThroughText) {
+    // A grey box of three 15-pixel lines, the middle one empty: rows 0-14, 15-29 and 30-44.
+    QLabel& box = AddLabel(form.Client(), {.name = "lblBox",
+                                           .caption = "   Above the rule\r\n\r\n   Below the rule",
+                                           .rect = {3300, 1500, 2400, 900},
+                                           .font = ScreenFont(9.75, true),
+                                           .backColor = 0x00C0C0C0});
+    LineControl& rule = AddLine(form.Client(), {.name = "linRule",
+                                                .from = {3420, 1845},
+                                                .to = {5580, 1845},
+                                                .color = 0x00E0E0E0,
+                                                .width = 2});
+    box.show();
+    rule.show();
+    EXPECT_EQ(guitest::LineProblems(form), std::vector<std::string>{}) << "in the empty line";
+
+    rule.SetEnds({3420, 1620}, {5580, 1620}); // through the first line
+    EXPECT_EQ(guitest::LineProblems(form),
+              std::vector<std::string>{"linRule: drawn through the text of lblBox"});
+    rule.SetEnds({3420, 2085}, {5580, 2085}); // through the last
+    EXPECT_EQ(guitest::LineProblems(form).size(), 1);
 }
 
 } // namespace

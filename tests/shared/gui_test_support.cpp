@@ -2,25 +2,55 @@
 
 #include "shared/controls.hpp"
 
+#include <QAction>
 #include <QApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <utility>
 
 namespace tessera::ui {
 
+namespace {
+
+const char* NameOf(MessageIcon icon) {
+    switch (icon) {
+    case MessageIcon::Critical:
+        return "critical";
+    case MessageIcon::Question:
+        return "question";
+    case MessageIcon::None:
+        break;
+    }
+    return "none";
+}
+
+const char* NameOf(MessageButtons buttons) {
+    switch (buttons) {
+    case MessageButtons::RetryCancel:
+        return "Retry/Cancel";
+    case MessageButtons::YesNo:
+        return "Yes/No";
+    case MessageButtons::Ok:
+        break;
+    }
+    return "OK";
+}
+
+} // namespace
+
 void PrintTo(const MessageBoxRequest& request, std::ostream* out) {
     *out << "{text \"" << request.text << "\", title \"" << request.title << "\", icon "
-         << (request.icon == MessageIcon::Critical ? "critical" : "none") << ", buttons "
-         << (request.buttons == MessageButtons::RetryCancel ? "Retry/Cancel" : "OK") << "}";
+         << NameOf(request.icon) << ", buttons " << NameOf(request.buttons) << "}";
 }
 
 } // namespace tessera::ui
@@ -78,6 +108,36 @@ std::vector<std::string> CaptionFitProblems(const QWidget& window) {
     return problems;
 }
 
+std::vector<std::string> LineProblems(const QWidget& window) {
+    std::vector<std::string> problems;
+    for (const ui::LineControl* line : window.findChildren<ui::LineControl*>()) {
+        const QWidget* parent = line->parentWidget();
+        for (QLabel* label : parent->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+            // The line's widget covers its pixels and a pen's width round them.
+            const QRect crossed = line->geometry().intersected(label->geometry());
+            if (crossed.isEmpty() || !label->isVisible()) {
+                continue;
+            }
+            const QRect inside =
+                crossed.translated(-label->pos()).intersected(label->contentsRect());
+            const QImage image = label->grab().toImage();
+            const QColor background = label->palette().color(label->backgroundRole());
+            bool clear = true;
+            for (int y = inside.top(); clear && y <= inside.bottom(); ++y) {
+                for (int x = inside.left(); clear && x <= inside.right(); ++x) {
+                    clear = image.pixelColor(x, y) == background;
+                }
+            }
+            if (!clear) {
+                problems.push_back(line->objectName().toStdString() +
+                                   ": drawn through the text of " +
+                                   label->objectName().toStdString());
+            }
+        }
+    }
+    return problems;
+}
+
 void ShowActive(ui::Form& form) {
     form.Show();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
@@ -100,6 +160,46 @@ bool ProgramEndsOn(const std::function<void()>& action) {
     stillRunning.start(3000);
     QTimer::singleShot(0, &stillRunning, action);
     return QApplication::exec() == 0;
+}
+
+std::vector<WayOut> ExitWays(ui::Form& form, Qt::Key menuKey) {
+    return {
+        {"click Exit Program",
+         [&form] {
+             QTest::mouseClick(&Find<ui::CommandButton>(form, "cmdProgramExit"), Qt::LeftButton);
+         }},
+        {"Alt+E", [&form] { QTest::keyClick(form.windowHandle(), Qt::Key_E, Qt::AltModifier); }},
+        {"menu item Exit", [&form] { Find<QAction>(form, "mnuExit").trigger(); }},
+        {"the menu's access key, then E",
+         [&form, menuKey] {
+             QTest::keyClick(form.windowHandle(), menuKey, Qt::AltModifier);
+             if (QWidget* menu = QApplication::activePopupWidget()) {
+                 QTest::keyClick(menu, Qt::Key_E);
+             }
+         }},
+        {"the close box", [&form] { form.windowHandle()->close(); }},
+    };
+}
+
+void ExpectEachWayEndsTheProgram(ui::Form& form, const std::vector<WayOut>& ways) {
+    for (const WayOut& way : ways) {
+        ShowActive(form);
+        EXPECT_TRUE(ProgramEndsOn(way.act)) << way.way;
+        EXPECT_FALSE(AnyWindowVisible()) << way.way;
+    }
+}
+
+void ExpectMenuItems(const QMenu& menu, const std::vector<MenuItem>& items) {
+    const QList<QAction*> actions = menu.actions();
+    ASSERT_EQ(static_cast<std::size_t>(actions.size()), items.size()) << menu.title().toStdString();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const MenuItem& item = items[i];
+        const QAction& action = *actions[static_cast<qsizetype>(i)];
+        EXPECT_EQ(action.objectName(), item.name);
+        EXPECT_EQ(action.text(), item.caption) << item.name;
+        EXPECT_EQ(action.isEnabled(), item.enabled) << item.name;
+        EXPECT_EQ(action.isSeparator(), item.caption[0] == '\0') << item.name;
+    }
 }
 
 bool AnyWindowVisible() {

@@ -3,6 +3,7 @@
 #include "shared/form.hpp"
 #include "shared/message_box.hpp"
 
+#include <QMenu>
 #include <QWidget>
 #include <functional>
 #include <iosfwd>
@@ -24,6 +25,11 @@ inline constexpr const char* kReferenceFont = "Liberation Sans";
 // the room its control draws it in (line breaking as the control does it). Empty when all is
 // well; controls without text (output labels before a result) are passed over.
 std::vector<std::string> CaptionFitProblems(const QWidget& window);
+
+// What is wrong with the lines (rules and frames) of a window: a line drawn through the text of a
+// label it crosses. Where a line and a label overlap, the label must show nothing but its own
+// background there, border aside. Empty when all is well.
+std::vector<std::string> LineProblems(const QWidget& window);
 
 // A control of a window by its name; throws (failing the test) when there is none.
 template <class Control>
@@ -60,5 +66,28 @@ bool ProgramEndsOn(const std::function<void()>& action);
 
 // Whether any window of the application is on the screen.
 bool AnyWindowVisible();
+
+// A way of leaving a window, for the tests that each way ends the program.
+struct WayOut {
+    const char* way;
+    std::function<void()> act;
+};
+
+// The ways out of a screen with an "&Exit Program" button and an "&Exit" item in the menu whose
+// access key is `menuKey`: the button clicked, its access key, the item chosen by mouse and by
+// keyboard, and the close box.
+std::vector<WayOut> ExitWays(ui::Form& form, Qt::Key menuKey);
+
+// Shows the form before each way and expects the program to end with no window left.
+void ExpectEachWayEndsTheProgram(ui::Form& form, const std::vector<WayOut>& ways);
+
+struct MenuItem {
+    const char* name;
+    const char* caption; // empty for a separator
+    bool enabled;
+};
+
+// Expects the menu to hold these items, in this order.
+void ExpectMenuItems(const QMenu& menu, const std::vector<MenuItem>& items);
 
 } // namespace tessera::guitest

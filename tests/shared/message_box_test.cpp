@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -18,6 +19,8 @@ const MessageBoxRequest kInputError{"Illegal Input Character - Must be a digit."
                                     MessageIcon::Critical, MessageButtons::RetryCancel};
 const MessageBoxRequest kNotice{"Station file not found.", "", MessageIcon::None,
                                 MessageButtons::Ok};
+const MessageBoxRequest kQuestion{"Save the page as a PDF file instead?", " Print",
+                                  MessageIcon::Question, MessageButtons::YesNo};
 
 TEST(MessageBoxScript, RecordsEveryBoxAndAnswersAsScripted) {
     QWidget owner;
@@ -67,6 +70,9 @@ TEST(ShowMessageBox, ShowsAModalBoxAndReturnsTheAnswer) {
         {"close box on Retry/Cancel", kInputError, closeBox, MessageAnswer::Cancel},
         {"Enter on OK", kNotice, enter, MessageAnswer::Ok},
         {"Escape on OK", kNotice, escape, MessageAnswer::Ok},
+        {"Enter on Yes/No", kQuestion, enter, MessageAnswer::Yes},
+        {"Escape on Yes/No", kQuestion, escape, MessageAnswer::No},
+        {"close box on Yes/No", kQuestion, closeBox, MessageAnswer::No},
     };
     for (const auto& c : cases) {
         QWidget owner;
@@ -75,18 +81,28 @@ TEST(ShowMessageBox, ShowsAModalBoxAndReturnsTheAnswer) {
         QTimer::singleShot(0, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             ASSERT_NE(box, nullptr) << c.how;
-            const bool retryCancel =
-                box->standardButtons() == (QMessageBox::Retry | QMessageBox::Cancel);
-            ASSERT_TRUE(retryCancel || box->standardButtons() == QMessageBox::Ok) << c.how;
-            if (retryCancel) {
-                EXPECT_EQ(box->defaultButton(),
-                          static_cast<QPushButton*>(box->button(QMessageBox::Retry)))
+            const struct {
+                QMessageBox::StandardButtons buttons;
+                MessageButtons kind;
+                QMessageBox::StandardButton enter;
+            } sets[] = {
+                {QMessageBox::Retry | QMessageBox::Cancel, MessageButtons::RetryCancel,
+                 QMessageBox::Retry},
+                {QMessageBox::Yes | QMessageBox::No, MessageButtons::YesNo, QMessageBox::Yes},
+                {QMessageBox::Ok, MessageButtons::Ok, QMessageBox::Ok},
+            };
+            const auto set = std::find_if(std::begin(sets), std::end(sets), [&](const auto& s) {
+                return s.buttons == box->standardButtons();
+            });
+            ASSERT_NE(set, std::end(sets)) << c.how;
+            if (set->kind != MessageButtons::Ok) {
+                EXPECT_EQ(box->defaultButton(), static_cast<QPushButton*>(box->button(set->enter)))
                     << c.how;
             }
-            seen = {box->text().toStdString(), box->windowTitle().toStdString(),
-                    box->icon() == QMessageBox::Critical ? MessageIcon::Critical
-                                                         : MessageIcon::None,
-                    retryCancel ? MessageButtons::RetryCancel : MessageButtons::Ok};
+            const MessageIcon icon = box->icon() == QMessageBox::Critical   ? MessageIcon::Critical
+                                     : box->icon() == QMessageBox::Question ? MessageIcon::Question
+                                                                            : MessageIcon::None;
+            seen = {box->text().toStdString(), box->windowTitle().toStdString(), icon, set->kind};
             EXPECT_TRUE(box->isModal()) << c.how;
             c.answer(*box);
         });

@@ -1,0 +1,202 @@
+#include "screens/frmStationLocation.hpp"
+
+#include "locator/entry_error.hpp"
+#include "locator/station_location.hpp"
+#include "screens/Module1.hpp"
+#include "screens/frmGPSCoord.hpp"
+#include "screens/frmGridOpen.hpp"
+#include "screens/frmMAPCoord.hpp"
+#include "screens/frmStationLocHelp.hpp"
+#include "shared/center_form.hpp"
+#include "shared/color.hpp"
+#include "shared/font.hpp"
+#include "shared/message_box.hpp"
+#include "shared/program_end.hpp"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <limits>
+#include <string>
+#include <variant>
+
+namespace tessera {
+namespace {
+
+// The entry box takes a text of any length; the check of the locator says what is too long.
+constexpr int kAnyLength = std::numeric_limits<int>::max();
+
+QLabel& AddCaption(QWidget& parent, const char* name, std::string_view caption,
+                   const ui::TwipsRect& rect, ui::Align align = ui::Align::Left) {
+    return ui::AddLabel(parent, {.name = name,
+                                 .caption = caption,
+                                 .rect = rect,
+                                 .font = ui::ScreenFont(9.75, true),
+                                 .align = align});
+}
+
+// A result: pale yellow behind a single border, centred, empty until a locator is computed.
+QLabel& AddOutputBox(QWidget& parent, const char* name, const ui::TwipsRect& rect,
+                     std::string_view shows) {
+    return ui::AddLabel(parent, {.name = name,
+                                 .caption = "",
+                                 .rect = rect,
+                                 .font = ui::ScreenFont(12, true),
+                                 .align = ui::Align::Center,
+                                 .backColor = ui::PaleYellow,
+                                 .border = true,
+                                 .shows = shows});
+}
+
+void SetResult(QLabel& box, const std::string& text) {
+    box.setText(QString::fromStdString(text));
+}
+
+} // namespace
+
+frmStationLocation::frmStationLocation()
+    : lblTitle(ui::AddLabel(Client(), {.name = "lblTitle",
+                                       .caption = "Station Location",
+                                       .rect = {0, 240, 2100, 300},
+                                       .font = ui::ScreenFont(12, true),
+                                       .align = ui::Align::Center})),
+      txtGrid(ui::AddTextBox(Client(), {.name = "txtGrid",
+                                        .holds = "Grid locator",
+                                        .rect = {4640, 725, 1300, 420},
+                                        .maxLength = kAnyLength,
+                                        .font = ui::ScreenFont(12, true),
+                                        .backColor = ui::PaleYellow})),
+      lblLongOutGPS(AddOutputBox(Client(), "lblLongOutGPS", {2842, 2000, 1900, 350},
+                                 "Station longitude, GPS coordinates")),
+      lblLongDirGPS(AddOutputBox(Client(), "lblLongDirGPS", {4942, 2000, 400, 350},
+                                 "Station longitude direction, GPS coordinates")),
+      lblLongOutMAP(AddOutputBox(Client(), "lblLongOutMAP", {5842, 2000, 1800, 350},
+                                 "Station longitude, MAP coordinates")),
+      lblLongDirMAP(AddOutputBox(Client(), "lblLongDirMAP", {7842, 2000, 400, 350},
+                                 "Station longitude direction, MAP coordinates")),
+      lblLatOutGPS(AddOutputBox(Client(), "lblLatOutGPS", {2842, 2715, 1900, 350},
+                                "Station latitude, GPS coordinates")),
+      lblLatDirGPS(AddOutputBox(Client(), "lblLatDirGPS", {4942, 2715, 400, 350},
+                                "Station latitude direction, GPS coordinates")),
+      lblLatOutMAP(AddOutputBox(Client(), "lblLatOutMAP", {5842, 2715, 1800, 350},
+                                "Station latitude, MAP coordinates")),
+      lblLatDirMAP(AddOutputBox(Client(), "lblLatDirMAP", {7842, 2715, 400, 350},
+                                "Station latitude direction, MAP coordinates")),
+      cmdCompLoc(ui::AddButton(Client(), {"cmdCompLoc",
+                                          "&Compute Station Location",
+                                          {0, 3315, 2500, 495},
+                                          [this] { cmdCompLoc_Click(); }})),
+      cmdAnother(ui::AddButton(Client(), {"cmdAnother",
+                                          "Compute &Another Location",
+                                          {0, 3315, 2600, 495},
+                                          [this] { cmdAnother_Click(); }})),
+      cmdProgramExit(
+          ui::AddButton(Client(), {"cmdProgramExit", "&Exit Program", {0, 3315, 1450, 495}, [this] {
+                                       cmdProgramExit_Click();
+                                   }})) {
+    SetInnerSizeTwips(8685, 4080);
+    SetBackColor(ui::PaleBlue);
+    SetFormFont(ui::ScreenFont(8.25, true));
+
+    AddCaption(Client(), "lblGridInput", "Enter Grid Locator:", {2160, 795, 1995, 270});
+    AddCaption(Client(), "lblGPSCoord", "GPS Coordinates", {3092, 1510, 2000, 270},
+               ui::Align::Center);
+    AddCaption(Client(), "lblMAPCoord", "MAP Coordinates", {6042, 1510, 2000, 270},
+               ui::Align::Center);
+    AddCaption(Client(), "lblLongitude", "Station Longitude:", {442, 2040, 2000, 270});
+    AddCaption(Client(), "lblLatitude", "Station Latitude:", {442, 2755, 2000, 270});
+    SetTabOrder({&txtGrid, &cmdCompLoc, &cmdAnother, &cmdProgramExit});
+
+    QMenu& mnuScreen = ui::AddMenu(*menuBar(), "mnuScreen", "&Screen");
+    ui::AddMenuItem(mnuScreen, "mnuOpenScreen", "&Opening Screen",
+                    [this] { mnuOpenScreen_Click(); });
+    ui::AddMenuItem(mnuScreen, "mnuGPSCoord", "&GPS Coordinates", [this] { mnuGPSCoord_Click(); });
+    ui::AddMenuItem(mnuScreen, "mnuMAPCoord", "&MAP Coordinates", [this] { mnuMAPCoord_Click(); });
+    // Leads to the bearing screen, which is not part of the program yet.
+    ui::AddMenuItem(mnuScreen, "mnuBearing", "&Bearing Calculator").setEnabled(false);
+    ui::AddMenuSeparator(mnuScreen, "mnuNULL");
+    ui::AddMenuItem(mnuScreen, "mnuExit", "&Exit", [this] { mnuExit_Click(); });
+    ui::AddMenuBarItem(*menuBar(), "mnuHelp", "&Help", [this] { mnuHelp_Click(); });
+}
+
+void frmStationLocation::Form_Load() {
+    ui::CenterForm(*this);
+    SetWindowTitle(*this, 51);
+    CenterControl(lblTitle);
+    SpreadControls({&cmdCompLoc, &cmdAnother, &cmdProgramExit});
+}
+
+void frmStationLocation::cmdCompLoc_Click() {
+    const LocatorOutcome outcome = LocateStation(txtGrid.text().toStdString());
+    std::visit([this](const auto& result) { txtGrid.setText(QString::fromStdString(result.text)); },
+               outcome);
+    if (std::holds_alternative<TooShort>(outcome)) {
+        txtGrid.setFocus();
+    } else if (std::holds_alternative<Rejected>(outcome)) {
+        GridInputError();
+    } else {
+        const StationTexts& texts = std::get<Located>(outcome).texts;
+        SetResult(lblLongOutGPS, texts.longitudeGps);
+        SetResult(lblLatOutGPS, texts.latitudeGps);
+        SetResult(lblLongOutMAP, texts.longitudeMap);
+        SetResult(lblLatOutMAP, texts.latitudeMap);
+        SetResult(lblLongDirGPS, texts.longitudeDirection);
+        SetResult(lblLongDirMAP, texts.longitudeDirection);
+        SetResult(lblLatDirGPS, texts.latitudeDirection);
+        SetResult(lblLatDirMAP, texts.latitudeDirection);
+        // Pressed by its access key, the button has not taken the focus by itself.
+        cmdCompLoc.setFocus();
+    }
+}
+
+void frmStationLocation::cmdAnother_Click() {
+    txtGrid.clear();
+    for (QLabel* box : {&lblLongOutGPS, &lblLongDirGPS, &lblLongOutMAP, &lblLongDirMAP,
+                        &lblLatOutGPS, &lblLatDirGPS, &lblLatOutMAP, &lblLatDirMAP}) {
+        box->clear();
+    }
+    txtGrid.setFocus();
+    Form_Load(); // back in the centre of the screen
+}
+
+void frmStationLocation::cmdProgramExit_Click() {
+    ui::EndProgram();
+}
+
+void frmStationLocation::mnuOpenScreen_Click() {
+    SwitchTo(GridOpen());
+}
+
+void frmStationLocation::mnuGPSCoord_Click() {
+    SwitchTo(GPSCoord());
+}
+
+void frmStationLocation::mnuMAPCoord_Click() {
+    SwitchTo(MAPCoord());
+}
+
+void frmStationLocation::mnuExit_Click() {
+    ui::EndProgram();
+}
+
+void frmStationLocation::mnuHelp_Click() {
+    StationLocHelp().Show();
+}
+
+void frmStationLocation::GridInputError() {
+    ui::ShowMessageBox(*this, {.text = std::string(LocatorErrorMessage),
+                               .title = std::string(InputErrorTitle),
+                               .icon = ui::MessageIcon::Critical,
+                               .buttons = ui::MessageButtons::Ok});
+    txtGrid.clear();
+    txtGrid.setFocus();
+}
+
+void frmStationLocation::SwitchTo(ui::Form& screen) {
+    Hide();
+    screen.Show();
+}
+
+} // namespace tessera

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "shared/controls.hpp"
+#include "shared/form.hpp"
+
+#include <array>
+
+class QLabel;
+class QLineEdit;
+
+namespace tessera {
+
+// The station location screen: a typed grid locator and the longitude and latitude it stands
+// for, in GPS form (degrees and decimal minutes) and MAP form (degrees, minutes and seconds),
+// each with its direction letter.
+class frmStationLocation : public ui::Form {
+    Q_OBJECT
+
+public:
+    frmStationLocation();
+
+protected:
+    void Form_Load() override;
+
+private:
+    void cmdCompLoc_Click();
+    void cmdAnother_Click();
+    void cmdProgramExit_Click();
+    void mnuOpenScreen_Click();
+    void mnuGPSCoord_Click();
+    void mnuMAPCoord_Click();
+    void mnuExit_Click();
+    void mnuHelp_Click();
+    void GridInputError();
+    void SwitchTo(ui::Form& screen);
+
+    QLabel& lblTitle;
+    QLineEdit& txtGrid;
+    QLabel& lblLongOutGPS;
+    QLabel& lblLongDirGPS;
+    QLabel& lblLongOutMAP;
+    QLabel& lblLongDirMAP;
+    QLabel& lblLatOutGPS;
+    QLabel& lblLatDirGPS;
+    QLabel& lblLatOutMAP;
+    QLabel& lblLatDirMAP;
+    ui::CommandButton& cmdCompLoc;
+    ui::CommandButton& cmdAnother;
+    ui::CommandButton& cmdProgramExit;
+};
+
+} // namespace tessera
