@@ -75,7 +75,7 @@ Invocation ParseArguments(std::span<const std::string_view> args) {
             optionsEnded = true;
         } else if (arg == "-h" || arg == "--help") {
             return ShowHelp{};
-        } else if (arg == "--version") {
+        } else if (arg == "-v" || arg == "--version") {
             return ShowVersion{};
         } else if (arg == "--json") {
             options.format = Format::Json;
@@ -166,7 +166,7 @@ Options:
   --from STATION    the local station of every bearing, as one argument
                     (FN31pr, or 72.5,W,41.75,N)
   -h, --help        show this help and exit
-  --version         show the version and exit
+  -v, --version     show the version and exit
 
 Exit status:
   0 every entry computed, 1 some entry refused, 2 wrong usage, or a file or

@@ -240,7 +240,7 @@ int Run(std::span<const std::string_view> args, const Streams& streams) {
     if (const auto* usage = std::get_if<UsageError>(&invocation)) {
         std::string message(Program);
         message += usage->message;
-        message += "\nTry 'tessera-cli --help' for more information.\n";
+        message += "\nTry 'tessera-cli --help'.\n";
         streams.err.Write(message);
         return WrongUsage;
     }

@@ -55,8 +55,7 @@ CommandCase Refuses(std::vector<std::string> args, const std::string& message) {
 
 // A command line the program does not take.
 CommandCase Misused(std::vector<std::string> args, const std::string& message) {
-    return {std::move(args), "", "",
-            Refused(message) + "Try 'tessera-cli --help' for more information.\n", 2};
+    return {std::move(args), "", "", Refused(message) + "Try 'tessera-cli --help'.\n", 2};
 }
 
 // A result line: its columns separated by tabs.
@@ -282,6 +281,7 @@ TEST(CliTest, UsageMistakesExitWithTwo) {
                 "bearing --stations needs the local station with --from"),
         Misused({"locator", "--from", "FN31"}, "--from gives the local station of bearing only"),
         Shows({"--version"}, "tessera-cli " TESSERA_VERSION "\n"),
+        Shows({"position", "-v"}, "tessera-cli " TESSERA_VERSION "\n"),
     });
 }
 
