@@ -4,12 +4,11 @@
 #include "locator/grid_locator.hpp"
 #include "locator/long_path.hpp"
 #include "locator/station_location.hpp"
+#include "typed_texts.hpp"
 
 #include <functional>
 #include <gtest/gtest.h>
-#include <random>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,84 +17,24 @@
 namespace tessera::cli {
 namespace {
 
-// Box texts of the kinds users type: mostly numbers within the box's range, up to its limit and
-// with as many decimals as the box holds, and now and then a slip (a blank, a sign, a letter,
-// several points, a number past the limit).
-class TextMaker {
-public:
-    std::string Number(int limit, std::size_t maxLength, bool point) {
-        static const std::vector<std::string> slips = {"",  " ", "-1", "1 ",  " 1", "x",  "1.2.3",
-                                                       ".", "0", "60", "181", "91", "4 5"};
-        if (Chance(10)) {
-            return slips[Pick(slips.size())];
-        }
-        if (Chance(3)) {
-            return std::to_string(limit);
-        }
-        std::string text = std::to_string(Pick(static_cast<std::size_t>(limit)));
-        if (point && Chance(80)) {
-            text += '.';
-            while (text.size() < maxLength && Chance(85)) {
-                text += static_cast<char>('0' + Pick(10));
-            }
-        }
-        return text;
-    }
-    std::string Letter(std::string_view letters) {
-        return std::string(1, letters[Pick(letters.size())]);
-    }
-    bool Chance(int percent) { return Pick(100) < static_cast<std::size_t>(percent); }
-    std::size_t Pick(std::size_t count) {
-        return std::uniform_int_distribution<std::size_t>(0, count - 1)(random_);
-    }
-
-private:
-    std::mt19937 random_{20240613};
-};
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream stream(text);
-    for (std::string line; std::getline(stream, line);) {
-        lines.push_back(line);
-    }
-    return lines;
-}
-
-std::string Join(const std::vector<std::string>& fields, char separator) {
-    std::string text;
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        text += (i == 0 ? "" : std::string(1, separator)) + fields[i];
-    }
-    return text;
-}
-
 // Runs one batch and compares every result line with `expected` (empty for a refused line); each
 // refused line, and only those, has its message on standard error.
 void ExpectBatch(const std::string& command, const std::vector<std::string>& inputs,
                  const std::vector<std::string>& expected) {
-    std::string input;
-    for (const std::string& line : inputs) {
-        input += line + "\n";
-    }
-    const ProcessResult result = RunProgram({command}, input);
-    const std::vector<std::string> out = Lines(result.out);
-    ASSERT_EQ(out.size(), inputs.size() + 1);
+    const BatchResult batch = RunBatch({command}, inputs);
     std::set<std::size_t> refused;
     for (std::size_t i = 0; i < inputs.size(); ++i) {
-        EXPECT_EQ(out[i + 1], expected[i]) << "line " << i + 1 << ": " << inputs[i];
+        EXPECT_EQ(batch.results[i], expected[i]) << "line " << i + 1 << ": " << inputs[i];
         if (expected[i].empty()) {
             refused.insert(i + 1);
         }
     }
     std::set<std::size_t> messages;
-    for (const std::string& message : Lines(result.err)) {
-        const std::string lead = "tessera-cli: line ";
-        ASSERT_TRUE(message.starts_with(lead)) << message;
-        messages.insert(std::stoul(message.substr(lead.size())));
+    for (const auto& [line, message] : batch.messages) {
+        messages.insert(line);
     }
     EXPECT_EQ(messages, refused);
-    EXPECT_EQ(result.status, refused.empty() ? 0 : 1);
+    EXPECT_EQ(batch.status, refused.empty() ? 0 : 1);
 }
 
 constexpr int Lines_ = 4000;
@@ -174,13 +113,7 @@ TEST(AgreementTest, LocatorsGiveTheStationLocationScreensTexts) {
     }
     // Subsquares in either case, stray characters, and lengths from 0 to 7.
     for (int i = 0; i < Lines_; ++i) {
-        std::string text = make.Letter("ABCDEFGHIJKLMNOPQRSTabcrs") + make.Letter("AJSTajs9") +
-                           make.Letter("0123456789a ") + make.Letter("0123456789");
-        if (!make.Chance(20)) {
-            text += make.Letter("abcdwxyzAX") + make.Letter("abklwxyzAX");
-        }
-        text.resize(make.Pick(8), 'a');
-        inputs.push_back(text);
+        inputs.push_back(make.Locator());
     }
     std::vector<std::string> expected;
     for (const std::string& text : inputs) {
@@ -244,18 +177,11 @@ TEST(AgreementTest, ALocatorStationIsThePositionItStandsFor) {
     TextMaker make;
     std::vector<std::string> locators;
     for (int i = 0; i < 200; ++i) {
-        locators.push_back(make.Letter("ABCDEFGHIJKLMNOPQR") + make.Letter("ABCDEFGHIJKLMNOPQR") +
-                           make.Letter("0123456789") + make.Letter("0123456789") +
-                           (make.Chance(70) ? make.Letter("abcdwx") + make.Letter("abklwx") : ""));
+        locators.push_back(make.GoodLocator());
     }
-    std::string input;
-    for (const std::string& locator : locators) {
-        input += locator + "\n";
-    }
-    const std::vector<std::string> positions = Lines(RunProgram({"position", "--json"}, input).out);
-    ASSERT_EQ(positions.size(), locators.size());
+    const BatchResult positions = RunBatch({"position", "--json"}, locators);
     std::vector<std::string> decimal;
-    for (const std::string& json : positions) {
+    for (const std::string& json : positions.results) {
         const auto number = [&json](const std::string& key) {
             const std::size_t at = json.find("\"" + key + "\":") + key.size() + 3;
             return json.substr(at, json.find_first_of(",}", at) - at);
@@ -265,15 +191,15 @@ TEST(AgreementTest, ALocatorStationIsThePositionItStandsFor) {
         decimal.push_back((lon[0] == '-' ? lon.substr(1) + ",W," : lon + ",E,") +
                           (lat[0] == '-' ? lat.substr(1) + ",S" : lat + ",N"));
     }
-    std::string byLocator;
-    std::string byDecimal;
+    std::vector<std::string> byLocator;
+    std::vector<std::string> byDecimal;
     for (std::size_t i = 0; i + 1 < locators.size(); ++i) {
-        byLocator += locators[i] + "," + locators[i + 1] + "\n";
-        byDecimal += decimal[i] + "," + decimal[i + 1] + "\n";
+        byLocator.push_back(locators[i] + "," + locators[i + 1]);
+        byDecimal.push_back(decimal[i] + "," + decimal[i + 1]);
     }
-    const ProcessResult fromLocators = RunProgram({"bearing"}, byLocator);
-    EXPECT_EQ(fromLocators.err, "");
-    EXPECT_EQ(fromLocators.out, RunProgram({"bearing"}, byDecimal).out);
+    const BatchResult fromLocators = RunBatch({"bearing"}, byLocator);
+    EXPECT_TRUE(fromLocators.messages.empty());
+    EXPECT_EQ(fromLocators.results, RunBatch({"bearing"}, byDecimal).results);
 }
 
 } // namespace

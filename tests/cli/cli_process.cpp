@@ -1,11 +1,14 @@
 #include "cli_process.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sstream>
 #include <stdexcept>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -124,6 +127,46 @@ ProcessResult RunProgram(const std::vector<std::string>& args, std::string_view 
     }
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return result;
+}
+
+namespace {
+
+std::vector<std::string> LinesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+} // namespace
+
+BatchResult RunBatch(const std::vector<std::string>& args, const std::vector<std::string>& lines) {
+    std::string input;
+    for (const std::string& line : lines) {
+        input += line + "\n";
+    }
+    const ProcessResult run = RunProgram(args, input);
+    BatchResult batch;
+    batch.status = run.status;
+    batch.results = LinesOf(run.out);
+    const bool json = std::find(args.begin(), args.end(), "--json") != args.end();
+    if (!json && !batch.results.empty()) {
+        batch.results.erase(batch.results.begin());
+    }
+    EXPECT_EQ(batch.results.size(), lines.size());
+    batch.results.resize(lines.size());
+    const std::string lead = "tessera-cli: line ";
+    for (const std::string& message : LinesOf(run.err)) {
+        EXPECT_TRUE(message.starts_with(lead)) << message;
+        const std::size_t colon = message.find(": ", lead.size());
+        const std::size_t number = std::stoul(message.substr(lead.size()));
+        EXPECT_TRUE(number >= 1 && number <= lines.size()) << message;
+        EXPECT_FALSE(batch.messages.contains(number)) << "two messages for line " << number;
+        batch.messages[number] = message.substr(colon + 2);
+    }
+    return batch;
 }
 
 } // namespace tessera::cli
