@@ -1,0 +1,189 @@
+#include "cli/options.hpp"
+
+#include "cli/text.hpp"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace tessera::cli {
+
+namespace {
+
+bool IsOption(std::string_view arg) {
+    return arg.size() >= 2 && arg[0] == '-' && !(arg[1] >= '0' && arg[1] <= '9') && arg[1] != '.';
+}
+
+std::optional<Command> CommandNamed(std::string_view name) {
+    if (name == "locator") {
+        return Command::Locator;
+    }
+    if (name == "position") {
+        return Command::Position;
+    }
+    if (name == "bearing") {
+        return Command::Bearing;
+    }
+    return std::nullopt;
+}
+
+UsageError Usage(std::string_view lead, std::string_view arg, std::string_view tail = {}) {
+    std::string message(lead);
+    message += Quoted(arg);
+    message += tail;
+    return {message};
+}
+
+// Whether the options fit the command and the entries; the message when they do not.
+std::optional<UsageError> Conflict(const Options& options) {
+    const bool fromStandardInput = options.entries.empty();
+    if (options.stations) {
+        if (options.command == Command::Position) {
+            return UsageError{"--stations gives stations for locator and bearing, not locators"};
+        }
+        if (!fromStandardInput) {
+            return UsageError{"give entries or --stations, not both"};
+        }
+        if (options.command == Command::Bearing && !options.from) {
+            return UsageError{"bearing --stations needs the local station with --from"};
+        }
+    }
+    if (options.from && options.command != Command::Bearing) {
+        return UsageError{"--from gives the local station of bearing only"};
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+Invocation ParseArguments(std::span<const std::string_view> args) {
+    Options options;
+    std::vector<std::string_view> positional;
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        if (optionsEnded || !IsOption(arg)) {
+            positional.push_back(arg);
+            continue;
+        }
+        const std::size_t equals = arg.starts_with("--") ? arg.find('=') : std::string_view::npos;
+        const std::string_view name = arg.substr(0, equals);
+        const bool takesValue = name == "--stations" || name == "--from";
+        if (equals != std::string_view::npos && !takesValue) {
+            return Usage("option ", name, " takes no value");
+        }
+        if (arg == "--") {
+            optionsEnded = true;
+        } else if (arg == "-h" || arg == "--help") {
+            return ShowHelp{};
+        } else if (arg == "-v" || arg == "--version") {
+            return ShowVersion{};
+        } else if (arg == "--json") {
+            options.format = Format::Json;
+        } else if (takesValue) {
+            std::string_view value;
+            if (equals != std::string_view::npos) {
+                value = arg.substr(equals + 1);
+            } else if (i + 1 < args.size()) {
+                value = args[++i];
+            } else {
+                return Usage("option ", name,
+                             name == "--from" ? " needs a station" : " needs a file");
+            }
+            (name == "--from" ? options.from : options.stations) = std::string(value);
+        } else {
+            return Usage("unknown option ", arg);
+        }
+    }
+    if (positional.empty()) {
+        return UsageError{"no command given: locator, position or bearing"};
+    }
+    const auto command = CommandNamed(positional.front());
+    if (!command) {
+        return Usage("unknown command ", positional.front(), ": locator, position or bearing");
+    }
+    options.command = *command;
+    options.entries.assign(positional.begin() + 1, positional.end());
+    if (options.entries.size() == 1 && options.entries.front() == "-") {
+        options.entries.clear();
+    } else if (std::find(options.entries.begin(), options.entries.end(), "-") !=
+               options.entries.end()) {
+        return UsageError{"\"-\" (standard input) comes alone, without other entries"};
+    }
+    if (auto conflict = Conflict(options)) {
+        return *conflict;
+    }
+    return options;
+}
+
+std::string_view VersionText() {
+    return "tessera-cli " TESSERA_VERSION "\n";
+}
+
+std::string_view HelpText() {
+    return R"(Usage: tessera-cli COMMAND [OPTION...] [ENTRY... | -]
+
+Grid locators, station locations, bearings and distances, computed as the
+windows of tessera compute them.
+
+Commands:
+  locator    the grid locator of a position, as the GPS and MAP screens show it
+  position   the longitude and latitude a locator stands for, as the station
+             location screen shows them: GPS and MAP forms and directions
+  bearing    bearing and distance from the local to the distant station, in
+             kilometres and miles, the short path and the long path round
+
+Entries:
+  A position (locator) is one of
+    LONG LAT                          signed decimal degrees, West and South
+                                      negative
+    LONG W|E LAT N|S                  decimal degrees with hemispheres
+    DEG MIN W|E DEG MIN N|S           GPS form: degrees and decimal minutes
+    DEG MIN SEC W|E DEG MIN SEC N|S   MAP form: degrees, minutes and seconds
+  With hemisphere letters the latitude may come first. An empty minute or
+  second field counts as an empty box, as on the screens: the GPS form shows
+  6 characters when both minutes are given, the MAP form when all its minutes
+  and seconds are; the decimal forms always show 6.
+  A locator (position) has 4 or 6 characters, in any case: FN31, fn31pr.
+  A station (bearing) is a locator, standing for its position as 'position'
+  gives it, or LONG W|E LAT N|S in decimal degrees. Give the local station and
+  then the distant one, or the distant one alone with --from.
+  Each argument is one field, or several separated by commas; "" is an empty
+  field.
+
+Batch:
+  With "-" or no entry, every line of standard input is one entry, its fields
+  separated by tabs or commas. After a header line comes one result line for
+  every input line, in order, its columns separated by tabs. A refused line
+  gets its message on standard error with its line number, and an empty result
+  line; the run goes on.
+
+Options:
+  --json            write one JSON object per result line instead (a refused
+                    line gives an object with its "error")
+  --stations FILE   take the entries from the lines of a station file in the
+                    format of local.txt: their locators, or with --from their
+                    bearings; every result starts with the station's name
+  --from STATION    the local station of every bearing, as one argument
+                    (FN31pr, or 72.5,W,41.75,N)
+  -h, --help        show this help and exit
+  -v, --version     show the version and exit
+
+Exit status:
+  0 every entry computed, 1 some entry refused, 2 wrong usage, or a file or
+  stream that could not be read or written.
+
+Examples:
+  tessera-cli locator 112 44.5833 W 33 58 N        # GPS form: DM33px
+  tessera-cli locator 112 44 35 W 33 58 0 N        # MAP form: DM33px
+  tessera-cli locator 112 "" W 33 "" N             # degrees only: DM43
+  tessera-cli locator -112.743 33.967              # DM33px
+  tessera-cli position FN31pr
+  tessera-cli bearing 112.0 W 33.5 N 0.1 W 51.5 N  # 36, 8455 km, 5253 mi
+  tessera-cli bearing FN31pr IO91wm
+  tessera-cli bearing --from FN31pr - < contacts.txt
+  tessera-cli locator --stations local.txt
+  printf '151,12.5,E,33,52,S\n20,0.5,W,10,0.5,S\n' | tessera-cli locator --json
+)";
+}
+
+} // namespace tessera::cli

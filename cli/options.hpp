@@ -1,0 +1,44 @@
+#pragma once
+
+#include "cli/rows.hpp"
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace tessera::cli {
+
+enum class Command { Locator, Position, Bearing };
+
+// What the command line asks for.
+struct Options {
+    Command command = Command::Locator;
+    Format format = Format::Text;
+    // A station file whose lines are the entries.
+    std::optional<std::string> stations;
+    // The local station of every bearing, as one argument.
+    std::optional<std::string> from;
+    // The arguments after the command, each one field or several separated by commas or tabs.
+    // Empty when the entries come from standard input (no entry, or "-").
+    std::vector<std::string_view> entries;
+};
+
+struct ShowHelp {};
+struct ShowVersion {};
+struct UsageError {
+    std::string message;
+};
+
+using Invocation = std::variant<Options, ShowHelp, ShowVersion, UsageError>;
+
+// Reads the arguments after the program name. Options may stand anywhere before "--"; an
+// argument that starts with "-" and a digit or a point is a negative number, not an option.
+Invocation ParseArguments(std::span<const std::string_view> args);
+
+std::string_view HelpText();
+std::string_view VersionText();
+
+} // namespace tessera::cli

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "cli/entries.hpp"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tessera::cli {
+
+// Tab-separated columns, one JSON object per line, or the header line of the columns.
+enum class Format { Text, Json, Header };
+
+// What identifies a row of a batch: its line number (0 for an entry from the command line) and,
+// for a station file, the station's name.
+struct RowLabel {
+    long line = 0;
+    std::optional<std::string_view> name;
+};
+
+// Writes one row: the columns in text, their names in a header, members in JSON. A text column
+// never holds a tab or line break (control characters show as blanks); in JSON each member comes
+// after the line number and the name.
+class RowWriter {
+public:
+    RowWriter(std::string& out, Format format, const RowLabel& label);
+    // A text, shown as it stands.
+    void Text(std::string_view key, std::string_view text);
+    // A whole number, shown as the screens show their results (" 36"); a number in JSON.
+    void Whole(std::string_view key, double value);
+    // "yes" or "no"; true or false in JSON.
+    void Flag(std::string_view key, bool value);
+    // A 64-bit float, in JSON only.
+    void Number(std::string_view key, double value);
+    void End();
+
+private:
+    void Key(std::string_view key);
+
+    std::string& out_;
+    Format format_;
+    bool first_ = true;
+};
+
+// The members of a result, in the order of their columns; End finishes the row.
+void WriteRow(RowWriter& row, const LocatorRow& locator);
+void WriteRow(RowWriter& row, const Located& located);
+void WriteRow(RowWriter& row, const BearingPaths& paths);
+
+// The row of a refused entry: an empty line, or in JSON an object with the message.
+void WriteRefusal(std::string& out, Format format, const RowLabel& label, const Refusal& refusal);
+
+// The header line of the rows of `Result`.
+template <typename Result>
+void WriteHeader(std::string& out, const RowLabel& label) {
+    RowWriter row(out, Format::Header, label);
+    WriteRow(row, Result{});
+    row.End();
+}
+
+} // namespace tessera::cli

@@ -1,0 +1,251 @@
+#include "cli/run.hpp"
+
+#include "cli/entries.hpp"
+#include "cli/line_reader.hpp"
+#include "cli/options.hpp"
+#include "cli/rows.hpp"
+#include "cli/text.hpp"
+#include "locator/station_file.hpp"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace tessera::cli {
+
+namespace {
+
+constexpr std::string_view Program = "tessera-cli: ";
+
+std::string ErrorText(int error) {
+    return std::generic_category().message(error);
+}
+
+// One run over its entries: where results and messages go, and whether any entry was refused.
+class Session {
+public:
+    Session(const Options& options, const Streams& streams)
+        : options_(options), streams_(streams), out_(streams.out), err_(streams.err) {}
+
+    int Run();
+
+private:
+    int RunEntries();
+    int RunStandardInput();
+    int RunStationFile();
+    void Compute(Fields fields, const RowLabel& label);
+    template <typename Result>
+    void Emit(Answer<Result>&& answer, const RowLabel& label);
+    void Refuse(const Refusal& refusal, const RowLabel& label);
+    void Header(const RowLabel& label);
+    void Message(std::string_view message, const RowLabel& label = {});
+    int Finish(int status);
+
+    const Options& options_;
+    const Streams& streams_;
+    Output out_;
+    Output err_;
+    std::vector<std::string_view> fromFields_;
+    std::optional<FixedStation> from_;
+    bool refused_ = false;
+};
+
+int Session::Run() {
+    if (options_.from) {
+        SplitFields(*options_.from, fromFields_);
+        Answer<FixedStation> station = FixStation(fromFields_, Side::Local);
+        if (const auto* refusal = std::get_if<Refusal>(&station)) {
+            Message("--from: " + refusal->message);
+            return Finish(SomeRefused);
+        }
+        from_ = std::get<FixedStation>(station);
+    }
+    if (options_.stations) {
+        return RunStationFile();
+    }
+    return options_.entries.empty() ? RunStandardInput() : RunEntries();
+}
+
+int Session::RunEntries() {
+    std::vector<std::string_view> fields;
+    std::vector<std::string_view> parts;
+    for (const std::string_view entry : options_.entries) {
+        SplitFields(entry, parts);
+        fields.insert(fields.end(), parts.begin(), parts.end());
+    }
+    Compute(fields, {});
+    return Finish(refused_ ? SomeRefused : AllComputed);
+}
+
+int Session::RunStandardInput() {
+    Header({});
+    // Results reach a reader at a terminal or pipe before the program waits for more input.
+    LineReader reader(streams_.in, [this] {
+        err_.Flush();
+        out_.Flush();
+    });
+    std::vector<std::string_view> fields;
+    long number = 0;
+    while (const auto line = reader.Next()) {
+        const RowLabel label{++number, std::nullopt};
+        if (line->tooLong) {
+            Refuse({"longer than " + std::to_string(MaxLineBytes) + " bytes"}, label);
+        } else {
+            SplitFields(line->text, fields);
+            Compute(fields, label);
+        }
+        if (out_.error() != 0) {
+            break;
+        }
+    }
+    if (reader.error() != 0) {
+        Message("cannot read standard input: " + ErrorText(reader.error()));
+        return Finish(WrongUsage);
+    }
+    return Finish(refused_ ? SomeRefused : AllComputed);
+}
+
+int Session::RunStationFile() {
+    const std::filesystem::path path(*options_.stations);
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    const StationFileResult file = LoadStationFile(folder, path.filename().native());
+    const auto* loaded = std::get_if<StationFileLines>(&file);
+    if (loaded == nullptr) {
+        std::string shown;
+        AppendPrintable(shown, *options_.stations);
+        Message(std::holds_alternative<FileMissing>(file) ? MissingFileMessage(shown)
+                                                          : UnreadableFileMessage(shown));
+        return Finish(WrongUsage);
+    }
+    Header({0, ""});
+    long number = 0;
+    for (const std::string& line : loaded->lines) {
+        const StationLine station = ParseStationLine(line);
+        std::string_view name = station.Name;
+        name = name.substr(0, name.find_last_not_of(' ') + 1);
+        const RowLabel label{++number, name};
+        // A letter other than these would leave the screen's hemisphere choice as it was, which a
+        // batch has not got.
+        if (station.Name.empty()) {
+            Refuse({"an empty line names no station"}, label);
+        } else if (station.LongitudeLetter != "W" && station.LongitudeLetter != "E") {
+            Refuse({"no longitude hemisphere W or E in column 42"}, label);
+        } else if (station.LatitudeLetter != "N" && station.LatitudeLetter != "S") {
+            Refuse({"the line does not end in a latitude hemisphere N or S"}, label);
+        } else {
+            const StationPick pick = ApplyStationLine(station, true, true);
+            const std::string_view fields[] = {pick.longitudeText, pick.west ? "W" : "E",
+                                               pick.latitudeText, pick.north ? "N" : "S"};
+            Compute(fields, label);
+        }
+        if (out_.error() != 0) {
+            break;
+        }
+    }
+    return Finish(refused_ ? SomeRefused : AllComputed);
+}
+
+void Session::Compute(Fields fields, const RowLabel& label) {
+    switch (options_.command) {
+    case Command::Locator:
+        Emit(LocatorOfFields(fields), label);
+        break;
+    case Command::Position:
+        Emit(PositionOfFields(fields), label);
+        break;
+    case Command::Bearing:
+        Emit(BearingOfFields(fields, from_ ? &*from_ : nullptr), label);
+        break;
+    }
+}
+
+template <typename Result>
+void Session::Emit(Answer<Result>&& answer, const RowLabel& label) {
+    if (const auto* refusal = std::get_if<Refusal>(&answer)) {
+        Refuse(*refusal, label);
+        return;
+    }
+    RowWriter row(out_.buffer(), options_.format, label);
+    WriteRow(row, std::get<Result>(answer));
+    row.End();
+    out_.FlushWhenFull();
+}
+
+void Session::Refuse(const Refusal& refusal, const RowLabel& label) {
+    refused_ = true;
+    Message(refusal.message, label);
+    WriteRefusal(out_.buffer(), options_.format, label, refusal);
+    out_.FlushWhenFull();
+}
+
+void Session::Header(const RowLabel& label) {
+    if (options_.format != Format::Text) {
+        return;
+    }
+    std::string& out = out_.buffer();
+    switch (options_.command) {
+    case Command::Locator:
+        WriteHeader<LocatorRow>(out, label);
+        break;
+    case Command::Position:
+        WriteHeader<Located>(out, label);
+        break;
+    case Command::Bearing:
+        WriteHeader<BearingPaths>(out, label);
+        break;
+    }
+}
+
+void Session::Message(std::string_view message, const RowLabel& label) {
+    std::string& err = err_.buffer();
+    err += Program;
+    if (label.name) {
+        AppendPrintable(err, *options_.stations);
+        err += ": ";
+    }
+    if (label.line > 0) {
+        err += "line ";
+        err += std::to_string(label.line);
+        err += ": ";
+    }
+    err += message;
+    err += '\n';
+    err_.FlushWhenFull();
+}
+
+int Session::Finish(int status) {
+    out_.Flush();
+    if (out_.error() != 0) {
+        Message("cannot write the results: " + ErrorText(out_.error()));
+        status = WrongUsage;
+    }
+    err_.Flush();
+    return status;
+}
+
+} // namespace
+
+int Run(std::span<const std::string_view> args, const Streams& streams) {
+    const Invocation invocation = ParseArguments(args);
+    if (std::holds_alternative<ShowHelp>(invocation)) {
+        return streams.out.Write(HelpText()) == 0 ? AllComputed : WrongUsage;
+    }
+    if (std::holds_alternative<ShowVersion>(invocation)) {
+        return streams.out.Write(VersionText()) == 0 ? AllComputed : WrongUsage;
+    }
+    if (const auto* usage = std::get_if<UsageError>(&invocation)) {
+        std::string message(Program);
+        message += usage->message;
+        message += "\nTry 'tessera-cli --help'.\n";
+        streams.err.Write(message);
+        return WrongUsage;
+    }
+    Session session(std::get<Options>(invocation), streams);
+    return session.Run();
+}
+
+} // namespace tessera::cli

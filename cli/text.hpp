@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tessera::cli {
+
+// Appends a text for a message: printable ASCII as it is and every other byte as \xNN, so that no
+// byte of the input can act on the terminal.
+void AppendPrintable(std::string& out, std::string_view text);
+
+// A typed text as messages quote it: printable between double quotes, a double quote or backslash
+// inside after a backslash. A long text is cut after 40 bytes, with "..." after the quote.
+std::string Quoted(std::string_view text);
+
+// Appends `text` as a JSON string, quotes included. Bytes that are not well-formed UTF-8 become
+// U+FFFD.
+void AppendJsonString(std::string& out, std::string_view text);
+
+// Appends a 64-bit float in the shortest form that reads back as the same value.
+void AppendNumber(std::string& out, double value);
+
+// Appends a whole number without a sign blank.
+void AppendWhole(std::string& out, long long value);
+
+} // namespace tessera::cli
