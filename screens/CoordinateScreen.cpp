@@ -1,6 +1,7 @@
 #include "screens/CoordinateScreen.hpp"
 
 #include "screens/Module1.hpp"
+#include "screens/frmBearing.hpp"
 #include "screens/frmGridOpen.hpp"
 #include "shared/center_form.hpp"
 #include "shared/color.hpp"
@@ -102,8 +103,8 @@ void CoordinateScreen::AddScreenMenu(const char* otherName, std::string_view oth
                                      std::function<void()> otherClicked) {
     QMenu& mnuScreen = ui::AddMenu(*menuBar(), "mnuScreen", "&Screen");
     ui::AddMenuItem(mnuScreen, otherName, otherCaption, std::move(otherClicked));
-    // The bearing and station location screens are not part of the program yet.
-    ui::AddMenuItem(mnuScreen, "mnuBearing", "&Bearing Calculator").setEnabled(false);
+    ui::AddMenuItem(mnuScreen, "mnuBearing", "&Bearing Calculator", [this] { mnuBearing_Click(); });
+    // The station location screen is not part of the program yet.
     ui::AddMenuItem(mnuScreen, "mnuStation", "&Station Location").setEnabled(false);
     ui::AddMenuItem(mnuScreen, "mnuOpenScreen", "&Opening Screen",
                     [this] { mnuOpenScreen_Click(); });
@@ -197,6 +198,10 @@ void CoordinateScreen::cmdAnother_Click() {
 
 void CoordinateScreen::cmdProgramExit_Click() {
     ui::EndProgram();
+}
+
+void CoordinateScreen::mnuBearing_Click() {
+    SwitchTo(Bearing());
 }
 
 void CoordinateScreen::mnuOpenScreen_Click() {

@@ -80,6 +80,7 @@ private:
     void cmdComputeLoc_Click();
     void cmdAnother_Click();
     void cmdProgramExit_Click();
+    void mnuBearing_Click();
     void mnuOpenScreen_Click();
     void mnuExit_Click();
     void ReportEntryError(EntryErrorCode code, int box);

@@ -1,5 +1,6 @@
 #include "screens/Module1.hpp"
 
+#include "screens/frmBearing.hpp"
 #include "screens/frmGPSCoord.hpp"
 #include "screens/frmGridOpen.hpp"
 #include "screens/frmMAPCoord.hpp"
@@ -39,6 +40,10 @@ frmGPSCoord& GPSCoord() {
 
 frmMAPCoord& MAPCoord() {
     return OneInstance<frmMAPCoord>();
+}
+
+frmBearing& Bearing() {
+    return OneInstance<frmBearing>();
 }
 
 } // namespace tessera

@@ -9,6 +9,7 @@ namespace tessera {
 class frmGridOpen;
 class frmGPSCoord;
 class frmMAPCoord;
+class frmBearing;
 
 // The program's start: shows the opening screen and returns; the event loop then runs until a
 // screen ends the program.
@@ -21,5 +22,6 @@ void SetWindowTitle(QWidget& form, std::int16_t blanks);
 frmGridOpen& GridOpen();
 frmGPSCoord& GPSCoord();
 frmMAPCoord& MAPCoord();
+frmBearing& Bearing();
 
 } // namespace tessera

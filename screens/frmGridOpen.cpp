@@ -1,6 +1,7 @@
 #include "screens/frmGridOpen.hpp"
 
 #include "screens/Module1.hpp"
+#include "screens/frmBearing.hpp"
 #include "screens/frmGPSCoord.hpp"
 #include "screens/frmMAPCoord.hpp"
 #include "shared/center_form.hpp"
@@ -27,8 +28,10 @@ frmGridOpen::frmGridOpen()
       cmdMAP(ui::AddButton(
           Client(),
           {"cmdMAP", "&MAP Coordinates", {0, 2640, 1305, 495}, [this] { cmdMAP_Click(); }})),
-      cmdBearing(
-          ui::AddButton(Client(), {"cmdBearing", "&Bearing Calculator", {0, 2600, 1425, 495}})),
+      cmdBearing(ui::AddButton(Client(), {"cmdBearing",
+                                          "&Bearing Calculator",
+                                          {0, 2600, 1425, 495},
+                                          [this] { cmdBearing_Click(); }})),
       cmdLocation(
           ui::AddButton(Client(), {"cmdLocation", "&Station Location", {0, 2600, 1185, 495}})),
       cmdProgramExit(
@@ -48,10 +51,8 @@ frmGridOpen::frmGridOpen()
     ui::AddMenuSeparator(mnuInformation, "mnuNULL");
     ui::AddMenuItem(mnuInformation, "mnuExit", "&Exit", [this] { mnuExit_Click(); });
 
-    // The screens these lead to are not part of the program yet.
-    for (ui::CommandButton* button : {&cmdBearing, &cmdLocation}) {
-        button->setEnabled(false);
-    }
+    // The screen this leads to is not part of the program yet.
+    cmdLocation.setEnabled(false);
 }
 
 void frmGridOpen::Form_Load() {
@@ -69,6 +70,11 @@ void frmGridOpen::cmdGPS_Click() {
 void frmGridOpen::cmdMAP_Click() {
     Hide();
     MAPCoord().Show();
+}
+
+void frmGridOpen::cmdBearing_Click() {
+    Hide();
+    Bearing().Show();
 }
 
 void frmGridOpen::cmdProgramExit_Click() {

@@ -21,6 +21,7 @@ protected:
 private:
     void cmdGPS_Click();
     void cmdMAP_Click();
+    void cmdBearing_Click();
     void cmdProgramExit_Click();
     void mnuExit_Click();
 

@@ -1,6 +1,7 @@
 // Renders each of tessera's windows into <folder>/<form>.png, so a person can look at the screens
 // without a desktop: tessera_snapshots <folder>.
 #include "screens/Module1.hpp"
+#include "screens/frmBearing.hpp"
 #include "screens/frmGPSCoord.hpp"
 #include "screens/frmGridOpen.hpp"
 #include "screens/frmMAPCoord.hpp"
@@ -31,6 +32,7 @@ int main(int argc, char* argv[]) {
         {"frmGridOpen", []() -> tessera::ui::Form& { return tessera::GridOpen(); }},
         {"frmGPSCoord", []() -> tessera::ui::Form& { return tessera::GPSCoord(); }},
         {"frmMAPCoord", []() -> tessera::ui::Form& { return tessera::MAPCoord(); }},
+        {"frmBearing", []() -> tessera::ui::Form& { return tessera::Bearing(); }},
     };
     int failures = 0;
     for (const auto& [name, form] : forms) {

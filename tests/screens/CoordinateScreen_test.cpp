@@ -671,7 +671,7 @@ TEST_F(CoordinateScreens, ScreenMenuAndHelp) {
         const char* caption;
         bool enabled;
     } gpsItems[] = {{"mnuMap", "&Map Coordinates", true},
-                    {"mnuBearing", "&Bearing Calculator", false},
+                    {"mnuBearing", "&Bearing Calculator", true},
                     {"mnuStation", "&Station Location", false},
                     {"mnuOpenScreen", "&Opening Screen", true},
                     {"mnuNULL", "", true},
