@@ -54,6 +54,7 @@ StationList::StationList(QWidget& parent) : QListView(&parent), model_(this) {
     font.setFamilies({"Courier New", "Liberation Mono", "DejaVu Sans Mono"});
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
+    font.setBold(false);
     font.setPointSizeF(7.5); // a line of 54 characters fits the list's width
     setFont(font);
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {

@@ -20,6 +20,15 @@ void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
 }
 
+void PrintTo(const QPoint& point, std::ostream* out) {
+    *out << "(" << point.x() << ", " << point.y() << ")";
+}
+
+void PrintTo(const QRect& rect, std::ostream* out) {
+    PrintTo(rect.topLeft(), out);
+    *out << " " << rect.width() << "x" << rect.height();
+}
+
 namespace tessera::ui {
 
 void PrintTo(const MessageBoxRequest& request, std::ostream* out) {

@@ -3,6 +3,7 @@
 #include "shared/form.hpp"
 #include "shared/message_box.hpp"
 
+#include <QRect>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -11,8 +12,10 @@
 #include <string>
 #include <vector>
 
-// Failed comparisons show texts as texts.
+// Failed comparisons show texts as texts and rectangles by their corner and size.
 void PrintTo(const QString& text, std::ostream* out);
+void PrintTo(const QPoint& point, std::ostream* out);
+void PrintTo(const QRect& rect, std::ostream* out);
 
 namespace tessera::ui {
 void PrintTo(const MessageBoxRequest& request, std::ostream* out);
