@@ -196,18 +196,26 @@ frmBearing::frmBearing()
                                                .holds = "Distant stations",
                                                .rect = kListRect,
                                                .backColor = ui::PaleYellow})),
-      local_{txtLocalLat,   txtLocalLong,         optLocalNorth,
-             optLocalSouth, optLocalWest,         optLocalEast,
-             lstDataLocal,  LocalStationFileName, "Select Local Station From Following List"},
-      distant_{txtDistantLat,
-               txtDistantLong,
-               optDistNorth,
-               optDistSouth,
-               optDistWest,
-               optDistEast,
-               lstDataDistant,
-               DistantStationFileName,
-               "Select Distant Station From Following List"} {
+      local_{.lat = txtLocalLat,
+             .lon = txtLocalLong,
+             .north = optLocalNorth,
+             .south = optLocalSouth,
+             .west = optLocalWest,
+             .east = optLocalEast,
+             .list = lstDataLocal,
+             .button = cmdLocalData,
+             .fileName = LocalStationFileName,
+             .heading = "Select Local Station From Following List"},
+      distant_{.lat = txtDistantLat,
+               .lon = txtDistantLong,
+               .north = optDistNorth,
+               .south = optDistSouth,
+               .west = optDistWest,
+               .east = optDistEast,
+               .list = lstDataDistant,
+               .button = cmdDistantData,
+               .fileName = DistantStationFileName,
+               .heading = "Select Distant Station From Following List"} {
     SetInnerSizeTwips(10125, 7005);
     SetBackColor(ui::PaleBlue);
     SetFormFont(ui::ScreenFont(8.25, true));
@@ -350,6 +358,9 @@ void frmBearing::cmdDistantData_Click() {
 }
 
 void frmBearing::OpenList(const Station& station, const Station& other) {
+    // The focus is on the button that was pressed, also when its access key pressed it, so that
+    // the list is the next Tab stop from it (Shift+Tab for the local list).
+    station.button.setFocus(Qt::ShortcutFocusReason);
     StationFileResult loaded = FileMissing{};
     {
         const BusyCursor busy;

@@ -38,6 +38,7 @@ private:
         QRadioButton& west;
         QRadioButton& east;
         StationList& list;
+        ui::CommandButton& button;
         std::string_view fileName;
         const char* heading;
     };

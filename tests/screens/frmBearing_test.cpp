@@ -663,6 +663,42 @@ TEST_F(BearingScreen, PickedStationsCompute) {
     EXPECT_EQ(Outputs(), (std::vector<QString>{" 36", " 8455", " 5253"}));
 }
 
+TEST_F(BearingScreen, TheWholeScreenWorksByKeyboard) {
+    WriteLines("local.txt", {kHome});
+    WriteLines("distant.txt", {kSydney, kGreenwich});
+    QWindow* window = form.windowHandle();
+    const auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(window, key, modifiers);
+    };
+    guitest::MessageBoxScript noMessage;
+
+    // An access key opens a list with the focus on its button; the list is one Tab stop away.
+    press(Qt::Key_D, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return List("lstDataLocal").isVisible(); }));
+    EXPECT_EQ(FocusName(), "cmdLocalData");
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(FocusName(), "lstDataLocal");
+    press(Qt::Key_Down);
+    EXPECT_EQ(Box("txtLocalLong").text(), "   112.0");
+    EXPECT_EQ(FocusName(), "txtDistantLat");
+
+    press(Qt::Key_B, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return List("lstDataDistant").isVisible(); }));
+    EXPECT_EQ(FocusName(), "cmdDistantData");
+    press(Qt::Key_Tab);
+    EXPECT_EQ(FocusName(), "lstDataDistant");
+    press(Qt::Key_Down); // the Sydney line, marked on coming in
+    EXPECT_EQ(Box("txtDistantLat").text(), "    33.9");
+    EXPECT_EQ(FocusName(), "cmdComputeBearing");
+
+    // Enter computes at once; Compute Another Bearing empties the screen again.
+    press(Qt::Key_Return);
+    EXPECT_EQ(Outputs(), (std::vector<QString>{" 244", " 12531", " 7786"}));
+    press(Qt::Key_A, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Outputs()[0].isEmpty(); }));
+    EXPECT_EQ(FocusName(), "txtLocalLat");
+}
+
 TEST_F(BearingScreen, AnEmptyLineEmptiesTheBoxesAndKeepsTheListOpen) {
     WriteLines("distant.txt", {"", kGreenwich});
     guitest::MessageBoxScript noMessage;
