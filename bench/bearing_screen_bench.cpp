@@ -12,7 +12,6 @@
 #include <QItemSelectionModel>
 #include <QPushButton>
 #include <benchmark/benchmark.h>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -208,19 +207,13 @@ BENCHMARK(BM_ReadStationFile)->Apply(Sizes);
 BENCHMARK(BM_OpenStationList)->Apply(Sizes);
 BENCHMARK(BM_PickEmptiesList)->Apply(Sizes);
 
-// The offscreen platform warns of every window sized that it does not draw itself.
-void QuietOffscreen(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (!message.startsWith("This plugin does not support")) {
-        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
-    }
-}
-
 } // namespace
 
 int main(int argc, char* argv[]) {
-    qInstallMessageHandler(QuietOffscreen);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        // It warns of every window sized that it does not draw itself; the figures are the point.
+        qputenv("QT_LOGGING_RULES", "default.warning=false");
     }
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
