@@ -1,18 +1,54 @@
 #include "screens/StationList.hpp"
 
+#include "locator/utf8.hpp"
 #include "shared/color.hpp"
 
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QStringList>
+#include <QStyledItemDelegate>
+#include <algorithm>
 #include <iterator>
 #include <utility>
 
 namespace tessera {
 
+namespace {
+
+int Characters(const std::string& line) {
+    return static_cast<int>(std::count_if(line.begin(), line.end(), [](char byte) {
+        return !IsUtf8Continuation(static_cast<unsigned char>(byte));
+    }));
+}
+
+// Rows as wide as the longest line, so that the list scrolls sideways to a line longer than it is
+// wide rather than cut it short; the list has rows of one size, taken from one of its lines.
+class StationLineDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        const auto& lines = static_cast<const StationListModel&>(*index.model());
+        const int text = option.fontMetrics.horizontalAdvance(index.data().toString());
+        const int widest =
+            option.fontMetrics.horizontalAdvance(QString(lines.WidestLine(), QChar('0')));
+        size.rwidth() += std::max(0, widest - text);
+        return size;
+    }
+};
+
+} // namespace
+
 void StationListModel::Append(std::vector<std::string> lines) {
     if (lines.empty()) {
         return;
+    }
+    for (const std::string& line : lines) {
+        // A line has no more characters than bytes, so most lines need no counting.
+        if (static_cast<std::size_t>(widest_) < line.size()) {
+            widest_ = std::max(widest_, Characters(line));
+        }
     }
     const int first = rowCount();
     beginInsertRows({}, first, first + static_cast<int>(lines.size()) - 1);
@@ -28,6 +64,7 @@ void StationListModel::Append(std::vector<std::string> lines) {
 void StationListModel::Clear() {
     beginResetModel();
     std::vector<std::string>().swap(lines_);
+    widest_ = 0;
     endResetModel();
 }
 
@@ -50,6 +87,7 @@ StationList::StationList(QWidget& parent) : QListView(&parent), model_(this) {
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     // One row height for all: the view then lays out a million lines without measuring each.
     setUniformItemSizes(true);
+    setItemDelegate(new StationLineDelegate(this));
     QFont font;
     font.setFamilies({"Courier New", "Liberation Mono", "DejaVu Sans Mono"});
     font.setStyleHint(QFont::TypeWriter);

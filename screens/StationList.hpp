@@ -27,12 +27,15 @@ public:
     void Clear();
 
     const std::string& Line(int row) const { return lines_[static_cast<std::size_t>(row)]; }
+    // The length of the longest line, in characters.
+    int WidestLine() const { return widest_; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
 private:
     std::vector<std::string> lines_;
+    int widest_ = 0;
 };
 
 // A list box of station lines: one line selected at a time, rows of one height, the lines in a

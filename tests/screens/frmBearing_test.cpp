@@ -23,6 +23,7 @@
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
@@ -836,6 +837,20 @@ TEST_F(BearingScreen, AccentedNamesShowAndKeepTheirColumns) {
     EXPECT_TRUE(Option("optDistEast").isChecked());
 }
 
+TEST_F(BearingScreen, ALineLongerThanTheListScrollsSideways) {
+    const std::string longer = kField + " (club hut, key at the farm)";
+    WriteLines("distant.txt", {longer});
+    guitest::MessageBoxScript noMessage;
+    Click("cmdDistantData");
+    WriteLines("distant.txt", {kGreenwich, ""});
+    Click("cmdDistantData"); // the rows take their size from one of the shorter lines
+    StationList& list = List("lstDataDistant");
+    const QFontMetrics metrics(list.font());
+    const int needed = metrics.horizontalAdvance(QString::fromStdString(longer));
+    EXPECT_GE(list.visualRect(list.Lines().index(0)).width(), needed);
+    EXPECT_GT(list.horizontalScrollBar()->maximum(), 0);
+}
+
 TEST_F(BearingScreen, TheHeightsShowAndHideTheListArea) {
     const QWidget& client = form.Client();
     const auto within = [&](const char* name) {
@@ -846,12 +861,14 @@ TEST_F(BearingScreen, TheHeightsShowAndHideTheListArea) {
     EXPECT_TRUE(within("lblMilesOut"));
     EXPECT_GE(List("lstDataLocal").geometry().top(), client.height());
 
-    WriteLines("local.txt", {kHome, kField, kHome, kField, kHome, kField});
+    // A short line first: the rows, all of one size, must still be wide enough for the others.
+    WriteLines("local.txt", {"", kHome, kField, kHome, kField, kHome});
     guitest::MessageBoxScript noMessage;
     Click("cmdLocalData");
     EXPECT_TRUE(within("lblLocSelect"));
     EXPECT_TRUE(within("lstDataLocal"));
     EXPECT_EQ(guitest::CaptionFitProblems(form), std::vector<std::string>{});
+    EXPECT_EQ(List("lstDataLocal").horizontalScrollBar()->maximum(), 0) << "no sideways scrolling";
 
     ClickLine("lstDataLocal", 3);
     EXPECT_GE(List("lstDataLocal").geometry().top(), client.height());

@@ -12,6 +12,7 @@
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <utility>
@@ -75,8 +76,8 @@ QRect OptionCaptionRect(const QRadioButton& option) {
     return option.style()->subElementRect(QStyle::SE_RadioButtonContents, &style, &option);
 }
 
-// Each line of a list must fit the list's visible width, with the margins its rows draw the text
-// in, so that no column of it is cut off.
+// Each line of a list must fit the row it is drawn in, with the row's margins, and the row the
+// list's visible width, so that no column of it is cut off.
 void CheckListLines(const QListView& list, std::vector<std::string>& problems) {
     const QAbstractItemModel* model = list.model();
     if (model == nullptr || model->rowCount() == 0) {
@@ -85,10 +86,12 @@ void CheckListLines(const QListView& list, std::vector<std::string>& problems) {
     CheckFont(list, kReferenceFixedFont, problems);
     const int margins =
         2 * (list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1);
-    const int room = list.viewport()->width();
     const QFontMetrics metrics(list.font());
     for (int row = 0; row < model->rowCount(); ++row) {
-        const QString line = model->index(row, 0).data().toString();
+        const QModelIndex index = model->index(row, 0);
+        const QRect drawn = list.visualRect(index);
+        const int room = std::min(drawn.right() + 1, list.viewport()->width()) - drawn.left();
+        const QString line = index.data().toString();
         const int needed = metrics.horizontalAdvance(line) + margins;
         if (needed > room) {
             problems.push_back(list.objectName().toStdString() + ": \"" + line.toStdString() +
