@@ -100,6 +100,7 @@ void WhenFrameDiffers(QWidget& window, const char* purpose, const QMargins& assu
 }
 
 void CenterForm(QWidget& window) {
+    (void)window.winId(); // a window system that frames windows at once tells the frame from now
     const double dpi = LogicalDpi(window);
     const QRect screen = window.screen()->geometry();
     const QMargins frame = WindowFrame(window);

@@ -74,6 +74,7 @@ void Form::ApplySize() {
     }
     int innerHeight = TwipsToPixels(innerHeight_, dpi);
     if (outerHeight_) {
+        create(); // a window system that frames windows at once tells the frame from now
         const QMargins frame = WindowFrame(*this);
         innerHeight = TwipsToPixels(*outerHeight_, dpi) - frame.top() - frame.bottom() - menuHeight;
         if (!FrameKnown(*this)) {
