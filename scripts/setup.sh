@@ -5,7 +5,7 @@ TESSERA_PACKAGES=(
     build-essential cmake ninja-build  # compiler and build
     libgtest-dev libbenchmark-dev      # tests and benchmarks
     qt6-base-dev fonts-liberation2     # windows, and the reference font of the screens
-    xvfb openbox x11-utils             # a virtual X11 desktop for the tests of window frames
+    xvfb openbox xdotool               # a virtual X11 desktop for the tests of window frames
 )
 
 tessera_missing_packages() {

@@ -4,7 +4,7 @@
 # its exit code. Exits 77, "skipped", where either is missing or the desktop does not come up.
 set -u
 
-for tool in Xvfb openbox xprop; do
+for tool in Xvfb openbox xdotool; do
     if ! command -v "$tool" >/dev/null 2>&1; then
         echo "$tool is not installed: no X11 desktop to test on"
         exit 77
@@ -37,11 +37,12 @@ export DISPLAY=":$(head -n 1 "$work/display")"
 
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 wm=$!
+# The window manager has taken over once it names the desktops.
 for _ in $(seq 50); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    xdotool get_num_desktops >/dev/null 2>&1 && break
     sleep 0.1
 done
-if ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+if ! xdotool get_num_desktops >/dev/null 2>&1; then
     echo "openbox did not start:" && cat "$work/openbox.log"
     exit 77
 fi
