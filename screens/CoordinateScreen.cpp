@@ -1,6 +1,7 @@
 #include "screens/CoordinateScreen.hpp"
 
 #include "screens/Module1.hpp"
+#include "screens/frmBearing.hpp"
 #include "screens/frmGridOpen.hpp"
 #include "screens/frmStationLocation.hpp"
 #include "shared/center_form.hpp"
@@ -103,8 +104,7 @@ void CoordinateScreen::AddScreenMenu(const char* otherName, std::string_view oth
                                      std::function<void()> otherClicked) {
     QMenu& mnuScreen = ui::AddMenu(*menuBar(), "mnuScreen", "&Screen");
     ui::AddMenuItem(mnuScreen, otherName, otherCaption, std::move(otherClicked));
-    // The bearing screen is not part of the program yet.
-    ui::AddMenuItem(mnuScreen, "mnuBearing", "&Bearing Calculator").setEnabled(false);
+    ui::AddMenuItem(mnuScreen, "mnuBearing", "&Bearing Calculator", [this] { mnuBearing_Click(); });
     ui::AddMenuItem(mnuScreen, "mnuStation", "&Station Location", [this] { mnuStation_Click(); });
     ui::AddMenuItem(mnuScreen, "mnuOpenScreen", "&Opening Screen",
                     [this] { mnuOpenScreen_Click(); });
@@ -201,6 +201,10 @@ void CoordinateScreen::cmdProgramExit_Click() {
 
 void CoordinateScreen::mnuStation_Click() {
     SwitchTo(StationLocation());
+}
+
+void CoordinateScreen::mnuBearing_Click() {
+    SwitchTo(Bearing());
 }
 
 void CoordinateScreen::mnuOpenScreen_Click() {

@@ -82,6 +82,7 @@ private:
     void cmdAnother_Click();
     void cmdProgramExit_Click();
     void mnuStation_Click();
+    void mnuBearing_Click();
     void mnuOpenScreen_Click();
     void mnuExit_Click();
     void mnuHelp_Click();

@@ -3,6 +3,7 @@
 #include "screens/frmAboutGrid.hpp"
 #include "screens/frmAcknowledge.hpp"
 #include "screens/frmAvailGrid.hpp"
+#include "screens/frmBearing.hpp"
 #include "screens/frmBearingHelp.hpp"
 #include "screens/frmGPSCoord.hpp"
 #include "screens/frmGPSHelp.hpp"
@@ -84,6 +85,10 @@ frmStationLocation& StationLocation() {
 
 frmStationLocHelp& StationLocHelp() {
     return OneInstance<frmStationLocHelp>();
+}
+
+frmBearing& Bearing() {
+    return OneInstance<frmBearing>();
 }
 
 } // namespace tessera

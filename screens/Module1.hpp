@@ -18,6 +18,7 @@ class frmAboutGrid;
 class frmAvailGrid;
 class frmStationLocation;
 class frmStationLocHelp;
+class frmBearing;
 
 // The program's start: shows the opening screen and returns; the event loop then runs until a
 // screen ends the program.
@@ -39,5 +40,6 @@ frmAboutGrid& AboutGrid();
 frmAvailGrid& AvailGrid();
 frmStationLocation& StationLocation();
 frmStationLocHelp& StationLocHelp();
+frmBearing& Bearing();
 
 } // namespace tessera

@@ -1,5 +1,7 @@
 #include "screens/frmBearingHelp.hpp"
 
+#include "screens/Module1.hpp"
+#include "screens/frmBearing.hpp"
 #include "shared/color.hpp"
 
 #include <string_view>
@@ -37,9 +39,7 @@ frmBearingHelp::frmBearingHelp()
           .textRect = {0, 720, 8580, 3950},
           .okRect = {0, 5000, 1215, 495},
           .lines = kText,
-          // MERGE: the bearing screen lands on its own branch; point OK at it then with
-          // .shownByOK = []() -> ui::Form& { return Bearing(); } (and include its header and
-          // Module1). Until then OK only hides this window, uncovering the screen that opened it.
+          .shownByOK = []() -> ui::Form& { return Bearing(); },
       }) {}
 
 } // namespace tessera

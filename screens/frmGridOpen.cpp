@@ -4,6 +4,7 @@
 #include "screens/frmAboutGrid.hpp"
 #include "screens/frmAcknowledge.hpp"
 #include "screens/frmAvailGrid.hpp"
+#include "screens/frmBearing.hpp"
 #include "screens/frmGPSCoord.hpp"
 #include "screens/frmMAPCoord.hpp"
 #include "screens/frmProgramInfo.hpp"
@@ -32,8 +33,10 @@ frmGridOpen::frmGridOpen()
       cmdMAP(ui::AddButton(
           Client(),
           {"cmdMAP", "&MAP Coordinates", {0, 2640, 1305, 495}, [this] { cmdMAP_Click(); }})),
-      cmdBearing(
-          ui::AddButton(Client(), {"cmdBearing", "&Bearing Calculator", {0, 2600, 1425, 495}})),
+      cmdBearing(ui::AddButton(Client(), {"cmdBearing",
+                                          "&Bearing Calculator",
+                                          {0, 2600, 1425, 495},
+                                          [this] { cmdBearing_Click(); }})),
       cmdLocation(ui::AddButton(Client(), {"cmdLocation",
                                            "&Station Location",
                                            {0, 2600, 1185, 495},
@@ -57,9 +60,6 @@ frmGridOpen::frmGridOpen()
     ui::AddMenuItem(mnuInformation, "mnuAbout", "A&bout", [this] { mnuAbout_Click(); });
     ui::AddMenuSeparator(mnuInformation, "mnuNULL");
     ui::AddMenuItem(mnuInformation, "mnuExit", "&Exit", [this] { mnuExit_Click(); });
-
-    // The screen this leads to is not part of the program yet.
-    cmdBearing.setEnabled(false);
 }
 
 void frmGridOpen::Form_Load() {
@@ -82,6 +82,11 @@ void frmGridOpen::cmdMAP_Click() {
 void frmGridOpen::cmdLocation_Click() {
     Hide();
     StationLocation().Show();
+}
+
+void frmGridOpen::cmdBearing_Click() {
+    Hide();
+    Bearing().Show();
 }
 
 void frmGridOpen::cmdProgramExit_Click() {

@@ -22,6 +22,7 @@ private:
     void cmdGPS_Click();
     void cmdMAP_Click();
     void cmdLocation_Click();
+    void cmdBearing_Click();
     void cmdProgramExit_Click();
     void mnuAcknowledge_Click();
     void mnuProgInfo_Click();

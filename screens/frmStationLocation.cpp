@@ -3,6 +3,7 @@
 #include "locator/entry_error.hpp"
 #include "locator/station_location.hpp"
 #include "screens/Module1.hpp"
+#include "screens/frmBearing.hpp"
 #include "screens/frmGPSCoord.hpp"
 #include "screens/frmGridOpen.hpp"
 #include "screens/frmMAPCoord.hpp"
@@ -114,8 +115,7 @@ frmStationLocation::frmStationLocation()
                     [this] { mnuOpenScreen_Click(); });
     ui::AddMenuItem(mnuScreen, "mnuGPSCoord", "&GPS Coordinates", [this] { mnuGPSCoord_Click(); });
     ui::AddMenuItem(mnuScreen, "mnuMAPCoord", "&MAP Coordinates", [this] { mnuMAPCoord_Click(); });
-    // Leads to the bearing screen, which is not part of the program yet.
-    ui::AddMenuItem(mnuScreen, "mnuBearing", "&Bearing Calculator").setEnabled(false);
+    ui::AddMenuItem(mnuScreen, "mnuBearing", "&Bearing Calculator", [this] { mnuBearing_Click(); });
     ui::AddMenuSeparator(mnuScreen, "mnuNULL");
     ui::AddMenuItem(mnuScreen, "mnuExit", "&Exit", [this] { mnuExit_Click(); });
     ui::AddMenuBarItem(*menuBar(), "mnuHelp", "&Help", [this] { mnuHelp_Click(); });
@@ -175,6 +175,10 @@ void frmStationLocation::mnuGPSCoord_Click() {
 
 void frmStationLocation::mnuMAPCoord_Click() {
     SwitchTo(MAPCoord());
+}
+
+void frmStationLocation::mnuBearing_Click() {
+    SwitchTo(Bearing());
 }
 
 void frmStationLocation::mnuExit_Click() {

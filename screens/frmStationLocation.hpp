@@ -29,6 +29,7 @@ private:
     void mnuOpenScreen_Click();
     void mnuGPSCoord_Click();
     void mnuMAPCoord_Click();
+    void mnuBearing_Click();
     void mnuExit_Click();
     void mnuHelp_Click();
     void GridInputError();

@@ -4,6 +4,7 @@
 #include "screens/frmAboutGrid.hpp"
 #include "screens/frmAcknowledge.hpp"
 #include "screens/frmAvailGrid.hpp"
+#include "screens/frmBearing.hpp"
 #include "screens/frmBearingHelp.hpp"
 #include "screens/frmGPSCoord.hpp"
 #include "screens/frmGPSHelp.hpp"
@@ -13,25 +14,73 @@
 #include "screens/frmProgramInfo.hpp"
 #include "screens/frmStationLocHelp.hpp"
 #include "screens/frmStationLocation.hpp"
+#include "shared/message_box.hpp"
 #include "shared/snapshot.hpp"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <cstdio>
 #include <functional>
 #include <utility>
 
 namespace {
 
+template <class Control>
+Control& Named(const QWidget& window, const char* name) {
+    return *window.findChild<Control*>(name);
+}
+
 // The station location screen as it shows a located station, its longest texts included.
 tessera::ui::Form& StationLocationWithResult() {
     tessera::frmStationLocation& screen = tessera::StationLocation();
     screen.Show();
-    screen.findChild<QLineEdit*>("txtGrid")->setText("aa00aa");
-    screen.findChild<QPushButton*>("cmdCompLoc")->click();
+    Named<QLineEdit>(screen, "txtGrid").setText("aa00aa");
+    Named<QPushButton>(screen, "cmdCompLoc").click();
     return screen;
+}
+
+// The bearing screen with two stations typed in and their result shown.
+tessera::ui::Form& BearingWithResult() {
+    tessera::frmBearing& bearing = tessera::Bearing();
+    bearing.Show();
+    const std::pair<const char*, const char*> typed[] = {{"txtLocalLat", "33.5"},
+                                                         {"txtLocalLong", "112.0"},
+                                                         {"txtDistantLat", "51.5"},
+                                                         {"txtDistantLong", "0.1"}};
+    for (const auto& [box, text] : typed) {
+        Named<QLineEdit>(bearing, box).setText(text);
+    }
+    Named<QPushButton>(bearing, "cmdComputeBearing").click();
+    return bearing;
+}
+
+// The bearing screen with the local list open on a few stations, read from a station file in
+// `folder`, one of them with accented letters.
+tessera::ui::Form& BearingWithList(const QTemporaryDir& folder) {
+    QFile file(QDir(folder.path()).filePath("local.txt"));
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write("Club station on the hill        112.0740 W   33.4480 N\r\n"
+                   "Field day site                       8.5 E     47.25 N\r\n"
+                   "Z\xC3\xBCrich S\xC3\xA9"
+                   "chelon                      8.5 E      47.4 N\r\n"
+                   "Greenwich club                       0.1 W      51.5 N\r\n"
+                   "Hill top portable                 1.2345 W   52.0001 N\r\n");
+        file.close();
+    }
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    tessera::frmBearing& bearing = tessera::Bearing();
+    bearing.Show();
+    // A missing file would ask for an OK; there is no one to give it.
+    const tessera::ui::ScopedMessageBoxAnswerer ok(
+        [](const tessera::ui::MessageBoxRequest&) { return tessera::ui::MessageAnswer::Ok; });
+    Named<QPushButton>(bearing, "cmdLocalData").click();
+    QDir::setCurrent(previous);
+    return bearing;
 }
 
 } // namespace
@@ -51,6 +100,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
+    QTemporaryDir stations;
     const std::pair<const char*, std::function<tessera::ui::Form&()>> forms[] = {
         {"frmGridOpen", []() -> tessera::ui::Form& { return tessera::GridOpen(); }},
         {"frmGPSCoord", []() -> tessera::ui::Form& { return tessera::GPSCoord(); }},
@@ -64,6 +114,9 @@ int main(int argc, char* argv[]) {
         {"frmAvailGrid", []() -> tessera::ui::Form& { return tessera::AvailGrid(); }},
         {"frmStationLocation", []() -> tessera::ui::Form& { return StationLocationWithResult(); }},
         {"frmStationLocHelp", []() -> tessera::ui::Form& { return tessera::StationLocHelp(); }},
+        {"frmBearing", BearingWithResult},
+        {"frmBearing-list",
+         [&stations]() -> tessera::ui::Form& { return BearingWithList(stations); }},
     };
     int failures = 0;
     for (const auto& [name, form] : forms) {

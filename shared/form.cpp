@@ -1,5 +1,6 @@
 #include "shared/form.hpp"
 
+#include "shared/center_form.hpp"
 #include "shared/color.hpp"
 #include "shared/layout.hpp"
 #include "shared/program_end.hpp"
@@ -73,9 +74,12 @@ void Form::ApplySize() {
     }
     int innerHeight = TwipsToPixels(innerHeight_, dpi);
     if (outerHeight_) {
-        create(); // the window system's frame is known once the window exists
-        const int frame = frameGeometry().height() - geometry().height();
-        innerHeight = TwipsToPixels(*outerHeight_, dpi) - frame - menuHeight;
+        create(); // a window system that frames windows at once tells the frame from now
+        const QMargins frame = WindowFrame(*this);
+        innerHeight = TwipsToPixels(*outerHeight_, dpi) - frame.top() - frame.bottom() - menuHeight;
+        if (!FrameKnown(*this)) {
+            WhenFrameDiffers(*this, "outer height", frame, [this] { ApplySize(); });
+        }
     }
     setFixedSize(width, menuHeight + innerHeight);
     layout()->activate();

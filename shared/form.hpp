@@ -30,8 +30,9 @@ public:
     QWidget& Client() { return *client_; }
 
     double InnerWidthTwips() const;
-    // The outer height is the whole window's, frame and menu bar included; the inner area shrinks
-    // or grows with it from the bottom.
+    // The outer height is the whole window's, title bar, borders and menu bar included; the inner
+    // area shrinks or grows with it from the bottom. Set before the window system has framed the
+    // window, it is set again with the real frame once that is known.
     void SetOuterHeightTwips(int height);
 
 protected:

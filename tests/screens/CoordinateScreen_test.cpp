@@ -667,7 +667,7 @@ TEST_F(CoordinateScreens, TheWholeScreenWorksByKeyboard) {
 
 TEST_F(CoordinateScreens, ScreenMenuAndHelp) {
     const std::vector<guitest::MenuItem> gpsItems = {{"mnuMap", "&Map Coordinates", true},
-                                                     {"mnuBearing", "&Bearing Calculator", false},
+                                                     {"mnuBearing", "&Bearing Calculator", true},
                                                      {"mnuStation", "&Station Location", true},
                                                      {"mnuOpenScreen", "&Opening Screen", true},
                                                      {"mnuNULL", "", true},

@@ -1,5 +1,6 @@
 // The calculators' help windows: their look, their texts and the way back to the calculator.
 #include "screens/Module1.hpp"
+#include "screens/frmBearing.hpp"
 #include "screens/frmBearingHelp.hpp"
 #include "screens/frmGPSCoord.hpp"
 #include "screens/frmGPSHelp.hpp"
@@ -238,8 +239,8 @@ TEST_F(HelpScreens, TextsBreakWithinTheirLabelsWithNoLineCutOff) {
 class HelpNavigation : public ::testing::Test {
 protected:
     void TearDown() override {
-        for (ui::Form* form : std::initializer_list<ui::Form*>{&GPSCoord(), &MAPCoord(), &GPSHelp(),
-                                                               &MAPHelp(), &BearingHelp()}) {
+        for (ui::Form* form : std::initializer_list<ui::Form*>{
+                 &GPSCoord(), &MAPCoord(), &Bearing(), &GPSHelp(), &MAPHelp(), &BearingHelp()}) {
             form->Hide();
         }
     }
@@ -249,11 +250,17 @@ struct HelpOf {
     const char* what;
     std::function<ui::Form&()> calculator;
     std::function<ui::Form&()> help;
+    const char* typedBox;   // a box the test types into before the help opens
+    const char* focusedBox; // and the box it leaves the focus in
 };
 
 const HelpOf kCalculatorHelps[] = {
-    {"GPS", []() -> ui::Form& { return GPSCoord(); }, []() -> ui::Form& { return GPSHelp(); }},
-    {"MAP", []() -> ui::Form& { return MAPCoord(); }, []() -> ui::Form& { return MAPHelp(); }},
+    {"GPS", []() -> ui::Form& { return GPSCoord(); }, []() -> ui::Form& { return GPSHelp(); },
+     "txtLongDeg", "txtLatDeg"},
+    {"MAP", []() -> ui::Form& { return MAPCoord(); }, []() -> ui::Form& { return MAPHelp(); },
+     "txtLongDeg", "txtLatDeg"},
+    {"bearing", []() -> ui::Form& { return Bearing(); },
+     []() -> ui::Form& { return BearingHelp(); }, "txtLocalLat", "txtLocalLong"},
 };
 
 // Every way out of a help window hides it and gives the calculator back its focus, texts and
@@ -277,9 +284,9 @@ TEST_F(HelpNavigation, HelpOpensOverItsCalculatorAndEveryWayOutReturnsToIt) {
             const std::string what = std::string(c.what) + ", " + way.way;
             ui::Form& calculator = c.calculator();
             guitest::ShowActive(calculator);
-            auto& latDeg = Find<QLineEdit>(calculator, "txtLatDeg");
-            Find<QLineEdit>(calculator, "txtLongDeg").setText("112");
-            latDeg.setFocus();
+            auto& focused = Find<QLineEdit>(calculator, c.focusedBox);
+            Find<QLineEdit>(calculator, c.typedBox).setText("112");
+            focused.setFocus();
             const QPoint place = calculator.frameGeometry().topLeft();
 
             QTest::keyClick(calculator.windowHandle(), Qt::Key_H, Qt::AltModifier);
@@ -291,16 +298,12 @@ TEST_F(HelpNavigation, HelpOpensOverItsCalculatorAndEveryWayOutReturnsToIt) {
             way.leave(help);
             EXPECT_TRUE(QTest::qWaitFor([&] { return !help.isVisible(); })) << what;
             EXPECT_TRUE(QTest::qWaitForWindowActive(&calculator)) << what;
-            EXPECT_EQ(QApplication::focusWidget(), &latDeg) << what;
-            EXPECT_EQ(Find<QLineEdit>(calculator, "txtLongDeg").text(), "112") << what;
+            EXPECT_EQ(QApplication::focusWidget(), &focused) << what;
+            EXPECT_EQ(Find<QLineEdit>(calculator, c.typedBox).text(), "112") << what;
             EXPECT_EQ(calculator.frameGeometry().topLeft(), place) << what;
             calculator.Hide();
         }
     }
-    // Until the bearing screen comes back to the front from it, OK on its help at least hides it.
-    guitest::ShowActive(BearingHelp());
-    QTest::mouseClick(&Find<CommandButton>(BearingHelp(), "cmdOK"), Qt::LeftButton);
-    EXPECT_FALSE(BearingHelp().isVisible());
 }
 
 TEST_F(HelpNavigation, HelpAgainOnlyBringsTheLoadedWindowBackWhereItWasLeft) {

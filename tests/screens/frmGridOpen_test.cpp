@@ -1,3 +1,5 @@
+#include "screens/Module1.hpp"
+#include "screens/frmBearing.hpp"
 #include "screens/frmGridOpen.hpp"
 #include "shared/controls.hpp"
 #include "shared/twips.hpp"
@@ -74,7 +76,7 @@ TEST_F(OpeningScreen, ControlsStandWhereLoadPutThem) {
         {"lblTitle", "Grid Locator & Bearing Calculator", {1695, 1200, 6375, 600}, true},
         {"cmdGPS", "&GPS Coordinates", {580, 2600, 1185, 495}, true},
         {"cmdMAP", "&MAP Coordinates", {2345, 2640, 1305, 495}, true},
-        {"cmdBearing", "&Bearing Calculator", {4230, 2600, 1425, 495}, false},
+        {"cmdBearing", "&Bearing Calculator", {4230, 2600, 1425, 495}, true},
         {"cmdLocation", "&Station Location", {6235, 2600, 1185, 495}, true},
         {"cmdProgramExit", "&Exit Program", {8000, 2600, 1185, 495}, true},
     };
@@ -124,15 +126,16 @@ TEST_F(OpeningScreen, EveryWayOutEndsTheProgram) {
     guitest::ExpectEachWayEndsTheProgram(form, ways);
 }
 
-TEST_F(OpeningScreen, EnterOnAnotherButtonDoesNotExit) {
+TEST_F(OpeningScreen, EnterOnAnotherButtonPressesThatButtonNotExit) {
     auto& bearing = Find<CommandButton>(form, "cmdBearing");
-    bearing.setEnabled(true);
     int pressed = 0;
     QObject::connect(&bearing, &QPushButton::clicked, [&] { ++pressed; });
     bearing.setFocus();
     QTest::keyClick(form.windowHandle(), Qt::Key_Return);
     EXPECT_EQ(pressed, 1);
-    EXPECT_TRUE(form.isVisible());
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_TRUE(Bearing().isVisible()) << "the program runs on, on the bearing screen";
+    Bearing().Hide();
 }
 
 TEST_F(OpeningScreen, CaptionsFitInTheReferenceFont) {

@@ -1,6 +1,7 @@
 // The station location screen, driven as a user drives it: a locator typed, buttons clicked,
 // keys pressed, message boxes answered, menus chosen.
 #include "screens/Module1.hpp"
+#include "screens/frmBearing.hpp"
 #include "screens/frmGPSCoord.hpp"
 #include "screens/frmGridOpen.hpp"
 #include "screens/frmMAPCoord.hpp"
@@ -315,7 +316,7 @@ TEST_F(StationLocation, Menus) {
     guitest::ExpectMenuItems(menu, {{"mnuOpenScreen", "&Opening Screen", true},
                                     {"mnuGPSCoord", "&GPS Coordinates", true},
                                     {"mnuMAPCoord", "&MAP Coordinates", true},
-                                    {"mnuBearing", "&Bearing Calculator", false},
+                                    {"mnuBearing", "&Bearing Calculator", true},
                                     {"mnuNULL", "", true},
                                     {"mnuExit", "&Exit", true}});
     const auto& help = Find<QAction>(form, "mnuHelp");
@@ -333,7 +334,7 @@ class StationLocationNavigation : public ::testing::Test {
 protected:
     void TearDown() override {
         for (ui::Form* form :
-             std::initializer_list<ui::Form*>{&GridOpen(), &GPSCoord(), &MAPCoord(),
+             std::initializer_list<ui::Form*>{&GridOpen(), &GPSCoord(), &MAPCoord(), &Bearing(),
                                               &tessera::StationLocation(), &StationLocHelp()}) {
             form->Hide();
         }
@@ -380,6 +381,7 @@ TEST_F(StationLocationNavigation, TheScreenMenuLeadsAwayAndTheScreenComesBackAsI
         {"mnuOpenScreen", []() -> ui::Form& { return GridOpen(); }, nullptr},
         {"mnuGPSCoord", []() -> ui::Form& { return GPSCoord(); }, "mnuStation"},
         {"mnuMAPCoord", []() -> ui::Form& { return MAPCoord(); }, "mnuStation"},
+        {"mnuBearing", []() -> ui::Form& { return Bearing(); }, "mnuStation"},
     };
     for (const auto& c : cases) {
         guitest::ShowActive(station);

@@ -199,5 +199,20 @@ TEST(CenterForm, CentresTheOuterRectangleInWholeTwips) {
     EXPECT_EQ(form.frameGeometry().topLeft(), QPoint(238, 317));
 }
 
+TEST(WindowFrame, IsTheWindowSystemsOnceKnownElseTheLastOneSeen) {
+    Pad framed;
+    ShowActive(framed);
+    ASSERT_TRUE(FrameKnown(framed));
+    EXPECT_EQ(WindowFrame(framed), QMargins(2, 2, 2, 2)) << "the offscreen platform's frame";
+
+    QWidget unmade; // no window of the window system yet, so no frame it could tell
+    EXPECT_FALSE(FrameKnown(unmade));
+    EXPECT_EQ(WindowFrame(unmade), QMargins(2, 2, 2, 2));
+
+    QWidget frameless(nullptr, Qt::FramelessWindowHint);
+    EXPECT_TRUE(FrameKnown(frameless));
+    EXPECT_EQ(WindowFrame(frameless), QMargins());
+}
+
 } // namespace
 } // namespace tessera::ui

@@ -8,15 +8,30 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
+#include <QListView>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <utility>
+
+void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+void PrintTo(const QPoint& point, std::ostream* out) {
+    *out << "(" << point.x() << ", " << point.y() << ")";
+}
+
+void PrintTo(const QRect& rect, std::ostream* out) {
+    PrintTo(rect.topLeft(), out);
+    *out << " " << rect.width() << "x" << rect.height();
+}
 
 namespace tessera::ui {
 
@@ -62,16 +77,21 @@ std::string Size(const QRect& rect) {
     return std::to_string(rect.width()) + "x" + std::to_string(rect.height());
 }
 
+void CheckFont(const QWidget& control, const char* reference, std::vector<std::string>& problems) {
+    const QString family = QFontInfo(control.font()).family();
+    if (family != reference) {
+        problems.push_back(control.objectName().toStdString() + ": shown in " +
+                           family.toStdString() + ", not " + reference);
+    }
+}
+
 void CheckCaption(const QWidget& control, const QString& text, const QRect& room, int flags,
                   std::vector<std::string>& problems) {
     if (text.isEmpty()) {
         return;
     }
     const std::string name = control.objectName().toStdString();
-    const QString family = QFontInfo(control.font()).family();
-    if (family != kReferenceFont) {
-        problems.push_back(name + ": shown in " + family.toStdString() + ", not " + kReferenceFont);
-    }
+    CheckFont(control, kReferenceFont, problems);
     const QRect needed = QFontMetrics(control.font()).boundingRect(room, flags, text);
     if (!room.contains(needed)) {
         problems.push_back(name + ": \"" + text.toStdString() + "\" needs " + Size(needed) +
@@ -84,6 +104,31 @@ QRect OptionCaptionRect(const QRadioButton& option) {
     style.initFrom(&option);
     style.text = option.text();
     return option.style()->subElementRect(QStyle::SE_RadioButtonContents, &style, &option);
+}
+
+// Each line of a list must fit the row it is drawn in, with the row's margins, and the row the
+// list's visible width, so that no column of it is cut off.
+void CheckListLines(const QListView& list, std::vector<std::string>& problems) {
+    const QAbstractItemModel* model = list.model();
+    if (model == nullptr || model->rowCount() == 0) {
+        return;
+    }
+    CheckFont(list, kReferenceFixedFont, problems);
+    const int margins =
+        2 * (list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1);
+    const QFontMetrics metrics(list.font());
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row, 0);
+        const QRect drawn = list.visualRect(index);
+        const int room = std::min(drawn.right() + 1, list.viewport()->width()) - drawn.left();
+        const QString line = index.data().toString();
+        const int needed = metrics.horizontalAdvance(line) + margins;
+        if (needed > room) {
+            problems.push_back(list.objectName().toStdString() + ": \"" + line.toStdString() +
+                               "\" needs " + std::to_string(needed) + " pixels, has " +
+                               std::to_string(room));
+        }
+    }
 }
 
 } // namespace
@@ -104,6 +149,9 @@ std::vector<std::string> CaptionFitProblems(const QWidget& window) {
     for (const QRadioButton* option : window.findChildren<QRadioButton*>()) {
         CheckCaption(*option, option->text(), OptionCaptionRect(*option),
                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, problems);
+    }
+    for (const QListView* list : window.findChildren<QListView*>()) {
+        CheckListLines(*list, problems);
     }
     return problems;
 }

@@ -4,6 +4,8 @@
 #include "shared/message_box.hpp"
 
 #include <QMenu>
+#include <QRect>
+#include <QString>
 #include <QWidget>
 #include <functional>
 #include <iosfwd>
@@ -11,19 +13,27 @@
 #include <string>
 #include <vector>
 
+// Failed comparisons show texts as texts and rectangles by their corner and size.
+void PrintTo(const QString& text, std::ostream* out);
+void PrintTo(const QPoint& point, std::ostream* out);
+void PrintTo(const QRect& rect, std::ostream* out);
+
 namespace tessera::ui {
 void PrintTo(const MessageBoxRequest& request, std::ostream* out);
 } // namespace tessera::ui
 
 namespace tessera::guitest {
 
-// The font the screens are laid out and checked with.
+// The fonts the screens are laid out and checked with: for captions, and for the lines of lists.
 inline constexpr const char* kReferenceFont = "Liberation Sans";
+inline constexpr const char* kReferenceFixedFont = "Liberation Mono";
 
 // What is wrong with the fixed captions of a window's labels, command buttons and option
 // buttons: a caption shown in another font than the reference font, or one that does not fit
-// the room its control draws it in (line breaking as the control does it). Empty when all is
-// well; controls without text (output labels before a result) are passed over.
+// the room its control draws it in (line breaking as the control does it). The lines of its
+// lists are checked the same way against the fixed-pitch reference font and the width the list
+// shows them in. Empty when all is well; controls without text (output labels before a result,
+// empty lists) are passed over.
 std::vector<std::string> CaptionFitProblems(const QWidget& window);
 
 // What is wrong with the lines (rules and frames) of a window: a line drawn through the text of a

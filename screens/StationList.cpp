@@ -1,0 +1,138 @@
+#include "screens/StationList.hpp"
+
+#include "locator/utf8.hpp"
+#include "shared/color.hpp"
+
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QStringList>
+#include <QStyledItemDelegate>
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
+namespace tessera {
+
+namespace {
+
+int Characters(const std::string& line) {
+    return static_cast<int>(std::count_if(line.begin(), line.end(), [](char byte) {
+        return !IsUtf8Continuation(static_cast<unsigned char>(byte));
+    }));
+}
+
+// Rows as wide as the longest line, so that the list scrolls sideways to a line longer than it is
+// wide rather than cut it short; the list has rows of one size, taken from one of its lines.
+class StationLineDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        const auto& lines = static_cast<const StationListModel&>(*index.model());
+        const int text = option.fontMetrics.horizontalAdvance(index.data().toString());
+        const int widest =
+            option.fontMetrics.horizontalAdvance(QString(lines.WidestLine(), QChar('0')));
+        size.rwidth() += std::max(0, widest - text);
+        return size;
+    }
+};
+
+} // namespace
+
+void StationListModel::Append(std::vector<std::string> lines) {
+    if (lines.empty()) {
+        return;
+    }
+    for (const std::string& line : lines) {
+        // A line has no more characters than bytes, so most lines need no counting.
+        if (static_cast<std::size_t>(widest_) < line.size()) {
+            widest_ = std::max(widest_, Characters(line));
+        }
+    }
+    const int first = rowCount();
+    beginInsertRows({}, first, first + static_cast<int>(lines.size()) - 1);
+    if (lines_.empty()) {
+        lines_ = std::move(lines); // the usual case: no line is copied
+    } else {
+        lines_.insert(lines_.end(), std::make_move_iterator(lines.begin()),
+                      std::make_move_iterator(lines.end()));
+    }
+    endInsertRows();
+}
+
+void StationListModel::Clear() {
+    beginResetModel();
+    std::vector<std::string>().swap(lines_);
+    widest_ = 0;
+    endResetModel();
+}
+
+int StationListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(lines_.size());
+}
+
+QVariant StationListModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount() ||
+        (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)) {
+        return {};
+    }
+    const std::string& line = Line(index.row());
+    return QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
+}
+
+StationList::StationList(QWidget& parent) : QListView(&parent), model_(this) {
+    setModel(&model_);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // One row height for all: the view then lays out a million lines without measuring each.
+    setUniformItemSizes(true);
+    setItemDelegate(new StationLineDelegate(this));
+    QFont font;
+    font.setFamilies({"Courier New", "Liberation Mono", "DejaVu Sans Mono"});
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    font.setBold(false);
+    font.setPointSizeF(7.5); // a line of 54 characters fits the list's width
+    setFont(font);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (selectionModel()->hasSelection()) {
+            emit SelectedLineChanged();
+        }
+    });
+}
+
+std::optional<std::string> StationList::SelectedLine() const {
+    const QModelIndexList selected = selectionModel()->selectedRows();
+    if (selected.isEmpty()) {
+        return std::nullopt;
+    }
+    return model_.Line(selected.first().row());
+}
+
+void StationList::keyPressEvent(QKeyEvent* event) {
+    // Tabbing into the list marks its first line without selecting it; an arrow key then selects
+    // the marked line rather than pass over it, so that a one-line list can be picked from too.
+    const bool arrow = event->key() == Qt::Key_Down || event->key() == Qt::Key_Up;
+    const QModelIndex current = currentIndex();
+    if (arrow && event->modifiers() == Qt::NoModifier && current.isValid() &&
+        !selectionModel()->isSelected(current)) {
+        selectionModel()->select(current, QItemSelectionModel::ClearAndSelect);
+        return;
+    }
+    QListView::keyPressEvent(event);
+}
+
+StationList& AddStationList(QWidget& parent, const StationListSpec& design) {
+    auto* list = new StationList(parent);
+    list->setObjectName(design.name);
+    list->setAccessibleName(
+        QString::fromUtf8(design.holds.data(), static_cast<qsizetype>(design.holds.size())));
+    QPalette palette = list->palette();
+    palette.setColor(QPalette::Base, ui::ColorOf(design.backColor));
+    list->setPalette(palette);
+    ui::PlaceTwips(*list, design.rect);
+    return *list;
+}
+
+} // namespace tessera
