@@ -1,21 +1,16 @@
 #include "screens/CoordinateScreen.hpp"
 
 #include "screens/Module1.hpp"
-#include "screens/frmBearing.hpp"
-#include "screens/frmGridOpen.hpp"
-#include "screens/frmStationLocation.hpp"
 #include "shared/center_form.hpp"
 #include "shared/color.hpp"
 #include "shared/font.hpp"
 #include "shared/message_box.hpp"
-#include "shared/program_end.hpp"
 
 #include <QAction>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMenuBar>
 #include <utility>
 #include <variant>
 
@@ -43,7 +38,7 @@ QRadioButton& AddHemisphere(QFrame& frame, const char* name, std::string_view ca
 } // namespace
 
 CoordinateScreen::CoordinateScreen(const CoordinateScreenLayout& layout)
-    : titleBlanks_(layout.titleBlanks), help_(layout.help),
+    : CalculatorScreen(layout.help), titleBlanks_(layout.titleBlanks),
       lblTitle(ui::AddLabel(Client(), {.name = "lblTitle",
                                        .caption = "Grid Location Calculator",
                                        .rect = {0, 240, 4200, 375},
@@ -102,20 +97,13 @@ void CoordinateScreen::SetEntryBoxes(std::initializer_list<QLineEdit*> boxes) {
 
 void CoordinateScreen::AddScreenMenu(const char* otherName, std::string_view otherCaption,
                                      std::function<void()> otherClicked) {
-    QMenu& mnuScreen = ui::AddMenu(*menuBar(), "mnuScreen", "&Screen");
+    QMenu& mnuScreen = CalculatorScreen::AddScreenMenu();
     ui::AddMenuItem(mnuScreen, otherName, otherCaption, std::move(otherClicked));
     ui::AddMenuItem(mnuScreen, "mnuBearing", "&Bearing Calculator", [this] { mnuBearing_Click(); });
     ui::AddMenuItem(mnuScreen, "mnuStation", "&Station Location", [this] { mnuStation_Click(); });
     ui::AddMenuItem(mnuScreen, "mnuOpenScreen", "&Opening Screen",
                     [this] { mnuOpenScreen_Click(); });
-    ui::AddMenuSeparator(mnuScreen, "mnuNULL");
-    ui::AddMenuItem(mnuScreen, "mnuExit", "&Exit", [this] { mnuExit_Click(); });
-    ui::AddMenuBarItem(*menuBar(), "mnuHelp", "&Help", [this] { mnuHelp_Click(); });
-}
-
-void CoordinateScreen::SwitchTo(ui::Form& screen) {
-    Hide();
-    screen.Show();
+    EndMenus(mnuScreen);
 }
 
 void CoordinateScreen::Form_Load() {
@@ -193,31 +181,6 @@ void CoordinateScreen::cmdAnother_Click() {
     optWest.setChecked(true);
     optNorth.setChecked(true);
     Form_Load();
-}
-
-void CoordinateScreen::cmdProgramExit_Click() {
-    ui::EndProgram();
-}
-
-void CoordinateScreen::mnuStation_Click() {
-    SwitchTo(StationLocation());
-}
-
-void CoordinateScreen::mnuBearing_Click() {
-    SwitchTo(Bearing());
-}
-
-void CoordinateScreen::mnuOpenScreen_Click() {
-    SwitchTo(GridOpen());
-}
-
-void CoordinateScreen::mnuExit_Click() {
-    ui::EndProgram();
-}
-
-// The help window opens over the screen, which stays as it is.
-void CoordinateScreen::mnuHelp_Click() {
-    help_().Show();
 }
 
 void CoordinateScreen::ReportEntryError(EntryErrorCode code, int box) {

@@ -3,8 +3,8 @@
 #include "locator/coordinate_entry.hpp"
 #include "locator/entry_error.hpp"
 #include "locator/grid_locator.hpp"
+#include "screens/CalculatorScreen.hpp"
 #include "shared/controls.hpp"
-#include "shared/form.hpp"
 
 #include <QRadioButton>
 #include <cstdint>
@@ -39,7 +39,7 @@ struct CoordinateScreenLayout {
 // A screen on which a station's position is typed and its grid locator computed: the heading,
 // the two hemisphere frames, the result box, the three buttons and the menus. The GPS and MAP
 // screens add their own entry boxes and the check and choice of their entry format.
-class CoordinateScreen : public ui::Form {
+class CoordinateScreen : public CalculatorScreen {
     Q_OBJECT
 
 protected:
@@ -52,9 +52,6 @@ protected:
     // The "&Screen" menu begins with the other coordinate screen; the rest is the same on both.
     void AddScreenMenu(const char* otherName, std::string_view otherCaption,
                        std::function<void()> otherClicked);
-    // Hides this screen and shows `screen`, which comes back as it was left.
-    void SwitchTo(ui::Form& screen);
-
     void Form_Load() override;
 
     // The entry format's check of the box texts and hemisphere choices.
@@ -80,18 +77,11 @@ protected:
 private:
     void cmdComputeLoc_Click();
     void cmdAnother_Click();
-    void cmdProgramExit_Click();
-    void mnuStation_Click();
-    void mnuBearing_Click();
-    void mnuOpenScreen_Click();
-    void mnuExit_Click();
-    void mnuHelp_Click();
     void ReportEntryError(EntryErrorCode code, int box);
     void ClearEntries();
     QLineEdit& Box(int box) const;
 
     std::int16_t titleBlanks_;
-    ui::Form& (*help_)();
     std::vector<QLineEdit*> boxes_;
 
     QLabel& lblTitle;

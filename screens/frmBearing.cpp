@@ -4,15 +4,10 @@
 #include "screens/Module1.hpp"
 #include "screens/StationList.hpp"
 #include "screens/frmBearingHelp.hpp"
-#include "screens/frmGPSCoord.hpp"
-#include "screens/frmGridOpen.hpp"
-#include "screens/frmMAPCoord.hpp"
-#include "screens/frmStationLocation.hpp"
 #include "shared/center_form.hpp"
 #include "shared/color.hpp"
 #include "shared/font.hpp"
 #include "shared/message_box.hpp"
-#include "shared/program_end.hpp"
 
 #include <QAction>
 #include <QFrame>
@@ -20,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMenuBar>
 #include <QRadioButton>
 #include <filesystem>
 #include <string>
@@ -129,7 +123,8 @@ public:
 } // namespace
 
 frmBearing::frmBearing()
-    : lblTitle(AddCaption(Client(), "lblTitle", "Bearing and Distance To Distant Station",
+    : CalculatorScreen([]() -> ui::Form& { return BearingHelp(); }),
+      lblTitle(AddCaption(Client(), "lblTitle", "Bearing and Distance To Distant Station",
                           {2400, 200, 5000, 300}, 12, ui::Align::Center)),
       lblLocalStation(AddCaption(Client(), "lblLocalStation", "Local Station Coordinates",
                                  {1110, 800, 2800, 300}, 9.75, ui::Align::Center)),
@@ -246,15 +241,13 @@ frmBearing::frmBearing()
     connect(&lstDataDistant, &StationList::SelectedLineChanged, this,
             [this] { lstDataDistant_Click(); });
 
-    QMenu& mnuScreen = ui::AddMenu(*menuBar(), "mnuScreen", "&Screen");
+    QMenu& mnuScreen = AddScreenMenu();
     ui::AddMenuItem(mnuScreen, "mnuOpenScreen", "&Opening Screen",
                     [this] { mnuOpenScreen_Click(); });
     ui::AddMenuItem(mnuScreen, "mnuGPSCoord", "&GPS Coordinates", [this] { mnuGPSCoord_Click(); });
     ui::AddMenuItem(mnuScreen, "mnuMAPCoord", "&MAP Coordinates", [this] { mnuMAPCoord_Click(); });
     ui::AddMenuItem(mnuScreen, "mnuStation", "&Station Location", [this] { mnuStation_Click(); });
-    ui::AddMenuSeparator(mnuScreen, "mnuNULL");
-    ui::AddMenuItem(mnuScreen, "mnuExit", "&Exit", [this] { mnuExit_Click(); });
-    ui::AddMenuBarItem(*menuBar(), "mnuHelp", "&Help", [this] { mnuHelp_Click(); });
+    EndMenus(mnuScreen);
 }
 
 void frmBearing::Form_Load() {
@@ -421,39 +414,6 @@ void frmBearing::TakeLine(const Station& station, const Station& other) {
     } else if (!latEmpty) {
         cmdComputeBearing.setFocus();
     }
-}
-
-void frmBearing::SwitchTo(ui::Form& screen) {
-    Hide();
-    screen.Show();
-}
-
-void frmBearing::cmdProgramExit_Click() {
-    ui::EndProgram();
-}
-
-void frmBearing::mnuOpenScreen_Click() {
-    SwitchTo(GridOpen());
-}
-
-void frmBearing::mnuGPSCoord_Click() {
-    SwitchTo(GPSCoord());
-}
-
-void frmBearing::mnuMAPCoord_Click() {
-    SwitchTo(MAPCoord());
-}
-
-void frmBearing::mnuStation_Click() {
-    SwitchTo(StationLocation());
-}
-
-void frmBearing::mnuExit_Click() {
-    ui::EndProgram();
-}
-
-void frmBearing::mnuHelp_Click() {
-    BearingHelp().Show();
 }
 
 } // namespace tessera

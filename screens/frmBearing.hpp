@@ -2,8 +2,8 @@
 
 #include "locator/bearing.hpp"
 #include "locator/entry_error.hpp"
+#include "screens/CalculatorScreen.hpp"
 #include "shared/controls.hpp"
-#include "shared/form.hpp"
 
 #include <string_view>
 
@@ -19,7 +19,7 @@ class StationList;
 // The bearing and distance calculator: the local and the distant station's latitude and
 // longitude in decimal degrees, typed in or picked from the station files local.txt and
 // distant.txt, and the course, kilometres and miles from the one to the other.
-class frmBearing : public ui::Form {
+class frmBearing : public CalculatorScreen {
     Q_OBJECT
 
 public:
@@ -49,20 +49,12 @@ private:
     void cmdDistantData_Click();
     void lstDataLocal_Click();
     void lstDataDistant_Click();
-    void cmdProgramExit_Click();
-    void mnuOpenScreen_Click();
-    void mnuGPSCoord_Click();
-    void mnuMAPCoord_Click();
-    void mnuStation_Click();
-    void mnuExit_Click();
-    void mnuHelp_Click();
 
     void ReportEntryError(EntryErrorCode code, BearingBox box);
     void ClearEntries();
     QLineEdit& Box(BearingBox box) const;
     void OpenList(const Station& station, const Station& other);
     void TakeLine(const Station& station, const Station& other);
-    void SwitchTo(ui::Form& screen);
 
     QLabel& lblTitle;
     QLabel& lblLocalStation;

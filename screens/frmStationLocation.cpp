@@ -3,22 +3,16 @@
 #include "locator/entry_error.hpp"
 #include "locator/station_location.hpp"
 #include "screens/Module1.hpp"
-#include "screens/frmBearing.hpp"
-#include "screens/frmGPSCoord.hpp"
-#include "screens/frmGridOpen.hpp"
-#include "screens/frmMAPCoord.hpp"
 #include "screens/frmStationLocHelp.hpp"
 #include "shared/center_form.hpp"
 #include "shared/color.hpp"
 #include "shared/font.hpp"
 #include "shared/message_box.hpp"
-#include "shared/program_end.hpp"
 
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMenuBar>
 #include <limits>
 #include <string>
 #include <variant>
@@ -58,7 +52,8 @@ void SetResult(QLabel& box, const std::string& text) {
 } // namespace
 
 frmStationLocation::frmStationLocation()
-    : lblTitle(ui::AddLabel(Client(), {.name = "lblTitle",
+    : CalculatorScreen([]() -> ui::Form& { return StationLocHelp(); }),
+      lblTitle(ui::AddLabel(Client(), {.name = "lblTitle",
                                        .caption = "Station Location",
                                        .rect = {0, 240, 2100, 300},
                                        .font = ui::ScreenFont(12, true),
@@ -110,15 +105,13 @@ frmStationLocation::frmStationLocation()
     AddCaption(Client(), "lblLatitude", "Station Latitude:", {442, 2755, 2000, 270});
     SetTabOrder({&txtGrid, &cmdCompLoc, &cmdAnother, &cmdProgramExit});
 
-    QMenu& mnuScreen = ui::AddMenu(*menuBar(), "mnuScreen", "&Screen");
+    QMenu& mnuScreen = AddScreenMenu();
     ui::AddMenuItem(mnuScreen, "mnuOpenScreen", "&Opening Screen",
                     [this] { mnuOpenScreen_Click(); });
     ui::AddMenuItem(mnuScreen, "mnuGPSCoord", "&GPS Coordinates", [this] { mnuGPSCoord_Click(); });
     ui::AddMenuItem(mnuScreen, "mnuMAPCoord", "&MAP Coordinates", [this] { mnuMAPCoord_Click(); });
     ui::AddMenuItem(mnuScreen, "mnuBearing", "&Bearing Calculator", [this] { mnuBearing_Click(); });
-    ui::AddMenuSeparator(mnuScreen, "mnuNULL");
-    ui::AddMenuItem(mnuScreen, "mnuExit", "&Exit", [this] { mnuExit_Click(); });
-    ui::AddMenuBarItem(*menuBar(), "mnuHelp", "&Help", [this] { mnuHelp_Click(); });
+    EndMenus(mnuScreen);
 }
 
 void frmStationLocation::Form_Load() {
@@ -161,34 +154,6 @@ void frmStationLocation::cmdAnother_Click() {
     Form_Load(); // back in the centre of the screen
 }
 
-void frmStationLocation::cmdProgramExit_Click() {
-    ui::EndProgram();
-}
-
-void frmStationLocation::mnuOpenScreen_Click() {
-    SwitchTo(GridOpen());
-}
-
-void frmStationLocation::mnuGPSCoord_Click() {
-    SwitchTo(GPSCoord());
-}
-
-void frmStationLocation::mnuMAPCoord_Click() {
-    SwitchTo(MAPCoord());
-}
-
-void frmStationLocation::mnuBearing_Click() {
-    SwitchTo(Bearing());
-}
-
-void frmStationLocation::mnuExit_Click() {
-    ui::EndProgram();
-}
-
-void frmStationLocation::mnuHelp_Click() {
-    StationLocHelp().Show();
-}
-
 void frmStationLocation::GridInputError() {
     ui::ShowMessageBox(*this, {.text = std::string(LocatorErrorMessage),
                                .title = std::string(InputErrorTitle),
@@ -196,11 +161,6 @@ void frmStationLocation::GridInputError() {
                                .buttons = ui::MessageButtons::Ok});
     txtGrid.clear();
     txtGrid.setFocus();
-}
-
-void frmStationLocation::SwitchTo(ui::Form& screen) {
-    Hide();
-    screen.Show();
 }
 
 } // namespace tessera

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "screens/CalculatorScreen.hpp"
 #include "shared/controls.hpp"
-#include "shared/form.hpp"
 
 #include <array>
 
@@ -13,7 +13,7 @@ namespace tessera {
 // The station location screen: a typed grid locator and the longitude and latitude it stands
 // for, in GPS form (degrees and decimal minutes) and MAP form (degrees, minutes and seconds),
 // each with its direction letter.
-class frmStationLocation : public ui::Form {
+class frmStationLocation : public CalculatorScreen {
     Q_OBJECT
 
 public:
@@ -25,15 +25,7 @@ protected:
 private:
     void cmdCompLoc_Click();
     void cmdAnother_Click();
-    void cmdProgramExit_Click();
-    void mnuOpenScreen_Click();
-    void mnuGPSCoord_Click();
-    void mnuMAPCoord_Click();
-    void mnuBearing_Click();
-    void mnuExit_Click();
-    void mnuHelp_Click();
     void GridInputError();
-    void SwitchTo(ui::Form& screen);
 
     QLabel& lblTitle;
     QLineEdit& txtGrid;
