@@ -35,8 +35,9 @@ public:
     QString Character();
     // `length` characters.
     QString Text(int length);
-    // A number within 0 to `limit`, with decimals where `point`, of at most `maxLength`
-    // characters: what a box takes when its user types well.
+    // A number as a user types it into a box of `maxLength` characters: a whole part from 0 to
+    // `limit`, and where `point` often a decimal point and decimals, which can take it past the
+    // limit by a fraction.
     QString Number(int limit, int maxLength, bool point);
 
     bool Chance(int percent) { return Pick(100) < percent; }
