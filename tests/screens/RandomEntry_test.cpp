@@ -75,6 +75,8 @@ struct Verdict {
 using Outputs = std::function<std::vector<QString>(const ui::Form&)>;
 using Library = std::function<Verdict(const ui::Form&, const std::vector<QString>& before)>;
 
+// A calculator screen as the random entry drives it: its boxes and option pairs, its compute
+// button, and what it shows.
 struct Calculator {
     std::vector<EntryBox> boxes;
     std::vector<std::pair<const char*, const char*>> choices; // each a pair of option buttons
@@ -109,74 +111,73 @@ MessageBoxRequest EntryMessage(EntryErrorCode code) {
             ui::MessageIcon::Critical, ui::MessageButtons::RetryCancel};
 }
 
-// The GPS and MAP screens: a message for a refused box, the locator for a passed entry.
-Verdict CoordinateVerdict(const EntryCheckResult& result,
-                          const std::function<LocatorChoice(const Passed&)>& choose) {
-    if (const auto* error = std::get_if<EntryError>(&result)) {
-        return {EntryMessage(error->code), {}};
-    }
-    const auto* passed = std::get_if<Passed>(&result);
-    if (passed == nullptr) {
-        return {};
-    }
-    const LocatorPair locator = LocatorOf(passed->position);
-    return {{}, {{Q(choose(*passed) == LocatorChoice::Show6 ? locator.six : locator.four)}}};
-}
-
-const std::vector<std::pair<const char*, const char*>> kHemispheres = {{"optWest", "optEast"},
-                                                                       {"optNorth", "optSouth"}};
-
-Calculator GpsCalculator() {
-    return {.boxes = {{"txtLongDeg", 3, 180, false},
-                      {"txtLongMin", 7, 60, true},
-                      {"txtLatDeg", 3, 90, false},
-                      {"txtLatMin", 7, 60, true}},
-            .choices = kHemispheres,
+// The GPS and MAP screens differ in their boxes, the check of their entry format and the rule
+// that chooses between the 4- and the 6-character locator. A refused box shows its message, a
+// passed entry its locator.
+Calculator CoordinateCalculator(std::vector<EntryBox> boxes,
+                                std::function<EntryCheckResult(const ui::Form&)> check,
+                                std::function<LocatorChoice(const Passed&)> choose) {
+    return {.boxes = std::move(boxes),
+            .choices = {{"optWest", "optEast"}, {"optNorth", "optSouth"}},
             .compute = "cmdComputeLoc",
             .messages = {kIllegalCharacter, kOutOfRange},
             .outputs = [](const ui::Form& form) { return Captions(form, {"lblGrid"}); },
-            .library =
-                [](const ui::Form& form, const std::vector<QString>&) {
-                    return CoordinateVerdict(
-                        ValidateGpsEntry({.longDegrees = TextOf(form, "txtLongDeg"),
-                                          .longMinutes = TextOf(form, "txtLongMin"),
-                                          .latDegrees = TextOf(form, "txtLatDeg"),
-                                          .latMinutes = TextOf(form, "txtLatMin"),
-                                          .west = Chosen(form, "optWest"),
-                                          .north = Chosen(form, "optNorth")}),
-                        [](const Passed& p) {
-                            return GpsLocatorChoice(p.longMinutesEmpty, p.latMinutesEmpty);
-                        });
-                }};
+            .library = [check = std::move(check), choose = std::move(choose)](
+                           const ui::Form& form, const std::vector<QString>&) -> Verdict {
+                const EntryCheckResult result = check(form);
+                if (const auto* error = std::get_if<EntryError>(&result)) {
+                    return {EntryMessage(error->code), {}};
+                }
+                const auto* passed = std::get_if<Passed>(&result);
+                if (passed == nullptr) {
+                    return {};
+                }
+                const LocatorPair locator = LocatorOf(passed->position);
+                return {
+                    {},
+                    {{Q(choose(*passed) == LocatorChoice::Show6 ? locator.six : locator.four)}}};
+            }};
+}
+
+Calculator GpsCalculator() {
+    return CoordinateCalculator(
+        {{"txtLongDeg", 3, 180, false},
+         {"txtLongMin", 7, 60, true},
+         {"txtLatDeg", 3, 90, false},
+         {"txtLatMin", 7, 60, true}},
+        [](const ui::Form& form) {
+            return ValidateGpsEntry({.longDegrees = TextOf(form, "txtLongDeg"),
+                                     .longMinutes = TextOf(form, "txtLongMin"),
+                                     .latDegrees = TextOf(form, "txtLatDeg"),
+                                     .latMinutes = TextOf(form, "txtLatMin"),
+                                     .west = Chosen(form, "optWest"),
+                                     .north = Chosen(form, "optNorth")});
+        },
+        [](const Passed& p) { return GpsLocatorChoice(p.longMinutesEmpty, p.latMinutesEmpty); });
 }
 
 Calculator MapCalculator() {
-    return {.boxes = {{"txtLongDeg", 3, 180, false},
-                      {"txtLongMin", 2, 60, false},
-                      {"txtLongSec", 2, 60, false},
-                      {"txtLatDeg", 2, 90, false},
-                      {"txtLatMin", 2, 60, false},
-                      {"txtLatSec", 2, 60, false}},
-            .choices = kHemispheres,
-            .compute = "cmdComputeLoc",
-            .messages = {kIllegalCharacter, kOutOfRange},
-            .outputs = [](const ui::Form& form) { return Captions(form, {"lblGrid"}); },
-            .library =
-                [](const ui::Form& form, const std::vector<QString>&) {
-                    return CoordinateVerdict(
-                        ValidateMapEntry({.longDegrees = TextOf(form, "txtLongDeg"),
-                                          .longMinutes = TextOf(form, "txtLongMin"),
-                                          .longSeconds = TextOf(form, "txtLongSec"),
-                                          .latDegrees = TextOf(form, "txtLatDeg"),
-                                          .latMinutes = TextOf(form, "txtLatMin"),
-                                          .latSeconds = TextOf(form, "txtLatSec"),
-                                          .west = Chosen(form, "optWest"),
-                                          .north = Chosen(form, "optNorth")}),
-                        [](const Passed& p) {
-                            return MapLocatorChoice(p.longMinutesEmpty, p.longSecondsEmpty,
-                                                    p.latMinutesEmpty, p.latSecondsEmpty);
-                        });
-                }};
+    return CoordinateCalculator(
+        {{"txtLongDeg", 3, 180, false},
+         {"txtLongMin", 2, 60, false},
+         {"txtLongSec", 2, 60, false},
+         {"txtLatDeg", 2, 90, false},
+         {"txtLatMin", 2, 60, false},
+         {"txtLatSec", 2, 60, false}},
+        [](const ui::Form& form) {
+            return ValidateMapEntry({.longDegrees = TextOf(form, "txtLongDeg"),
+                                     .longMinutes = TextOf(form, "txtLongMin"),
+                                     .longSeconds = TextOf(form, "txtLongSec"),
+                                     .latDegrees = TextOf(form, "txtLatDeg"),
+                                     .latMinutes = TextOf(form, "txtLatMin"),
+                                     .latSeconds = TextOf(form, "txtLatSec"),
+                                     .west = Chosen(form, "optWest"),
+                                     .north = Chosen(form, "optNorth")});
+        },
+        [](const Passed& p) {
+            return MapLocatorChoice(p.longMinutesEmpty, p.longSecondsEmpty, p.latMinutesEmpty,
+                                    p.latSecondsEmpty);
+        });
 }
 
 Calculator BearingCalculator() {
