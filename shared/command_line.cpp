@@ -1,5 +1,7 @@
 #include "shared/command_line.hpp"
 
+#include "shared/program_style.hpp"
+
 #include <QApplication>
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -74,6 +76,7 @@ int RunProgram(int argc, char* argv[], const ProgramIdentity& program,
     }
 
     QApplication application(argc, argv);
+    UseProgramStyle();
     // The desktop matches the windows with the menu entry, and they show the installed icon.
     const QString desktopId = QString::fromUtf8(program.desktopId);
     QGuiApplication::setDesktopFileName(desktopId);
