@@ -1,7 +1,7 @@
-// tessera with its opening screen alone: the same start and the same opening screen, but none of
-// the other windows is part of the program. startup_bench compares it with tessera, which has all
-// thirteen, to show that the start does not grow with the windows a program has: they are built
-// on their first showing, and their code is not run before.
+// tessera with its opening screen alone: the same start (command line, style, window icon) and
+// the same opening screen, but none of the other windows is part of the program. startup_bench
+// compares it with tessera, which has all thirteen, to show what the other windows cost the
+// start: they are built on their first showing, so their code does not run before.
 
 #include "screens/Module1.hpp"
 #include "screens/frmGridOpen.hpp"
@@ -22,18 +22,10 @@ template <class F>
 
 } // namespace
 
-void Main() {
-    GridOpen().Show();
-}
-
+// The title as every window has it.
 void SetWindowTitle(QWidget& form, std::int16_t blanks) {
     form.setWindowTitle(QString(" Tessera - Version 1.0") + QString(blanks, QChar(' ')) +
                         QString("KESTROW, 2003"));
-}
-
-frmGridOpen& GridOpen() {
-    static auto* const form = new frmGridOpen;
-    return *form;
 }
 
 frmGPSCoord& GPSCoord() {
@@ -74,5 +66,9 @@ int main(int argc, char* argv[]) {
     return tessera::ui::RunProgram(
         argc, argv,
         {.name = "tessera", .desktopId = "org.kestrow.tessera", .summary = "The opening screen."},
-        tessera::Main);
+        [] {
+            // As tessera's start shows it, and kept as its windows are.
+            static auto* const opening = new tessera::frmGridOpen;
+            opening->Show();
+        });
 }
