@@ -15,6 +15,7 @@
 #include "screens/frmStationLocHelp.hpp"
 #include "screens/frmStationLocation.hpp"
 #include "shared/message_box.hpp"
+#include "shared/program_style.hpp"
 #include "shared/snapshot.hpp"
 
 #include <QApplication>
@@ -90,6 +91,7 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication application(argc, argv);
+    tessera::ui::UseProgramStyle();
     if (argc != 2) {
         std::fprintf(stderr, "usage: tessera_snapshots <folder>\n");
         return 2;
