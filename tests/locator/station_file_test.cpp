@@ -20,19 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// AddressSanitizer's allocator ends the program on an allocation it cannot serve instead of
-// throwing std::bad_alloc, so a sanitizer build cannot take the out-of-memory path.
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define TESSERA_ADDRESS_SANITIZED
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__) || defined(TESSERA_ADDRESS_SANITIZED)
-constexpr bool AllocationFailureThrows = false;
-#else
-constexpr bool AllocationFailureThrows = true;
-#endif
-
 const std::string ExampleLine = "Club station on the hill        112.0740 W   33.4480 N";
 
 std::string Padded(std::string text, std::size_t width) {
@@ -483,9 +470,6 @@ TEST_F(StationFileFolder, AFileWhoseReadFailsIsUnreadable) {
 }
 
 TEST_F(StationFileFolder, AFileTooLargeForMemoryIsUnreadable) {
-    if (!AllocationFailureThrows) {
-        GTEST_SKIP() << "this build ends the program on a failed allocation";
-    }
     // Only where the system refuses allocations beyond its memory is this safe to try; where it
     // promises any amount, the read would go on through terabytes of zeros.
     std::string overcommit;
