@@ -6,17 +6,16 @@
 #include "screens/StationList.hpp"
 #include "screens/frmBearing.hpp"
 #include "shared/controls.hpp"
+#include "tests/screens/working_folder.hpp"
 #include "tests/shared/gui_test_support.hpp"
 
 #include <QApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QProcess>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <chrono>
 #include <filesystem>
@@ -53,11 +52,8 @@ class HostileStationFiles : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(folder_.isValid());
-        previous_ = QDir::currentPath();
-        QDir::setCurrent(folder_.path());
         guitest::ShowActive(form);
     }
-    void TearDown() override { QDir::setCurrent(previous_); }
 
     fs::path File() const { return fs::path(folder_.path().toStdString()) / "local.txt"; }
     void Write(const std::string& bytes) const { std::ofstream(File(), std::ios::binary) << bytes; }
@@ -111,8 +107,7 @@ protected:
     StationList& list = Find<StationList>(form, "lstDataLocal");
 
 private:
-    QTemporaryDir folder_;
-    QString previous_;
+    guitest::WorkingFolder folder_;
 };
 
 TEST_F(HostileStationFiles, AMillionLinesFillTheListWhileTheWindowGoesOnDrawing) {
