@@ -16,7 +16,8 @@ namespace tessera {
 namespace {
 
 // The characters a row shows of a line: all of them, or the first ShownCharacters and the
-// ellipsis after them. Returns the bytes of the characters shown, and their count.
+// ellipsis after them. Returns the bytes of the line shown, and how many characters the row
+// shows, the ellipsis included.
 std::pair<std::size_t, int> ShownPart(std::string_view line) {
     int characters = 0;
     for (std::size_t at = 0; at < line.size(); ++at) {
