@@ -19,3 +19,7 @@ if cmake --build "$build" -j 4 --target startup_bench 2>/dev/null; then
 else
     echo "startup_bench: this build has no Qt programs (TESSERA_BUILD_GUI is off)."
 fi
+# The bearing screen's station lists, likewise.
+if cmake --build "$build" -j 4 --target bearing_screen_bench 2>/dev/null; then
+    "$build/bench/bearing_screen_bench" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
+fi

@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <malloc.h>
 #include <map>
 #include <memory>
@@ -152,25 +153,17 @@ void BM_ReadAndCountLines(benchmark::State& state) {
     Describe(state, peak);
 }
 
-// What the result alone costs: the same lines, already in memory, copied into the list of texts
-// that LoadStationFile returns, on memory the process has not used yet as there.
+// What the result alone costs: the same text, already in memory, copied into a block of its own
+// and cut into the lines that LoadStationFile returns, on memory the process has not used yet.
 void BM_StationLinesAlone(benchmark::State& state) {
-    const auto loaded = LoadStationFile(files.FolderFor(state.range(0)), LocalStationFileName);
-    const std::vector<std::string>& source = std::get<StationFileLines>(loaded).lines;
-    const auto build = [&] {
-        std::vector<std::string> lines;
-        lines.reserve(source.size());
-        for (const std::string& line : source) {
-            lines.emplace_back(line.data(), line.size());
-        }
-        return lines;
-    };
-    const double peak = PeakBytes(build);
+    std::ifstream file(files.FolderFor(state.range(0)) / LocalStationFileName, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(file), {}};
+    const double peak = PeakBytes([&] { SplitStationLines(text); });
     for (auto _ : state) {
-        std::vector<std::string> lines = build();
+        StationFileLines lines = SplitStationLines(text);
         benchmark::DoNotOptimize(lines);
         state.PauseTiming();
-        { const std::vector<std::string> released = std::move(lines); }
+        { const StationFileLines released = std::move(lines); }
         ::malloc_trim(0);
         state.ResumeTiming();
     }

@@ -123,7 +123,7 @@ int Session::RunStationFile() {
     }
     Header({0, ""});
     long number = 0;
-    for (const std::string& line : loaded->lines) {
+    for (const std::string_view line : *loaded) {
         const StationLine station = ParseStationLine(line);
         std::string_view name = station.Name;
         name = name.substr(0, name.find_last_not_of(' ') + 1);

@@ -71,7 +71,7 @@ void CheckDecoded(std::string_view bytes, const std::string& text) {
 
 // The lines are the text with each CR, CRLF and LF taken as one end marker (unified here to LF),
 // a last end marker adding no empty line after it.
-void CheckSplit(std::string_view text, const std::vector<std::string>& lines) {
+void CheckSplit(std::string_view text, const tessera::StationFileLines& lines) {
     std::string unified;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '\r') {
@@ -135,7 +135,7 @@ bool Choice(std::string_view character, char yes, char no, bool current) {
     return Is(character, yes) ? true : Is(character, no) ? false : current;
 }
 
-void CheckLine(const std::string& line) {
+void CheckLine(std::string_view line) {
     const std::vector<std::string_view> characters = Characters(line);
     const std::string_view longitudeLetter = characters.size() >= 42 ? characters[41] : "";
     const std::string_view latitudeLetter = characters.empty() ? "" : characters.back();
@@ -163,9 +163,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const std::string text = tessera::DecodeStationText(bytes);
     CheckDecoded(bytes, text);
-    const std::vector<std::string> lines = tessera::SplitStationLines(text);
+    const tessera::StationFileLines lines = tessera::SplitStationLines(text);
     CheckSplit(text, lines);
-    for (const std::string& line : lines) {
+    for (const std::string_view line : lines) {
         CheckLine(line);
     }
     return 0;

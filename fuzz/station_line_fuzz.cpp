@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text = tessera::DecodeStationText(bytes);
     Require(IsWellFormedUtf8(text));
     CheckLine(text, west, north);
-    for (const std::string& line : tessera::SplitStationLines(text)) {
+    for (const std::string_view line : tessera::SplitStationLines(text)) {
         Require(line.find_first_of("\r\n") == std::string::npos);
         CheckLine(line, west, north);
     }

@@ -4,18 +4,21 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <exception>
 #include <fcntl.h>
-#include <memory>
-#include <new>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 #include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace tessera {
 namespace {
@@ -70,19 +73,39 @@ constexpr std::array<char32_t, 32> Windows1252High = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-std::string DecodeWindows1252(std::string_view bytes) {
-    std::string out;
-    out.reserve(bytes.size() + bytes.size() / 2);
-    for (const char ch : bytes) {
-        const auto b = static_cast<unsigned char>(ch);
-        if (b >= 0x80 && b <= 0x9F) {
-            AppendUtf8(out, Windows1252High[b - 0x80]);
-        } else {
-            AppendUtf8(out, b);
+// The UTF-8 form of every byte read as Windows-1252.
+class Windows1252 {
+public:
+    static const Windows1252& Table() {
+        static const Windows1252 table;
+        return table;
+    }
+
+    std::size_t DecodedSize(std::string_view bytes) const {
+        std::size_t size = 0;
+        for (const char ch : bytes) {
+            size += forms_[static_cast<unsigned char>(ch)].size();
+        }
+        return size;
+    }
+
+    // Writes the UTF-8 text of `bytes` at `out`, DecodedSize(bytes) bytes.
+    void Decode(std::string_view bytes, char* out) const {
+        for (const char ch : bytes) {
+            const std::string& form = forms_[static_cast<unsigned char>(ch)];
+            out = std::copy(form.begin(), form.end(), out);
         }
     }
-    return out;
-}
+
+private:
+    Windows1252() {
+        for (char32_t b = 0; b < forms_.size(); ++b) {
+            AppendUtf8(forms_[b], b >= 0x80 && b <= 0x9F ? Windows1252High[b - 0x80] : b);
+        }
+    }
+
+    std::array<std::string, 256> forms_;
+};
 
 // Byte offsets where the characters 1 to LastReadColumn + 1 of `line` start, or the line's length
 // for those it does not reach. A character is a lead byte with the continuation bytes after it,
@@ -148,125 +171,146 @@ std::string FileMessage(std::string_view lead, std::string_view fileName) {
     return text;
 }
 
-// Calls `take` with each line of `text` from `start` on whose end marker lies within it in full,
-// and returns where the line after them begins. A CR as the very last byte may be the first half
-// of a CR LF, so that line waits for more text unless `complete`; with `complete`, a last line
-// without an end marker is taken too. No end marker lies between `start` and `from`, which a
-// line longer than one piece of the file need not be searched for again.
-template <class Take>
-std::size_t TakeLines(std::string_view text, std::size_t start, std::size_t from, bool complete,
-                      Take&& take) {
-    // The next CR and LF are each looked for again only once passed, so a file with one kind of
-    // end marker is not searched twice per line.
-    std::size_t nextCr = text.find('\r', from);
-    std::size_t nextLf = text.find('\n', from);
-    while (start < text.size()) {
-        if (nextCr < start) {
-            nextCr = text.find('\r', start);
-        }
-        if (nextLf < start) {
-            nextLf = text.find('\n', start);
-        }
-        const std::size_t end = std::min({nextCr, nextLf, text.size()});
-        const bool markerKnown = end < text.size() && (end == nextLf || end + 1 < text.size());
-        if (!complete && !markerKnown) {
-            break;
-        }
-        take(text.substr(start, end - start));
-        start = end + 1;
-        if (end == nextCr && nextLf == end + 1) {
-            ++start;
-        }
+#if defined(__SSE2__)
+// A bit for each of the 64 bytes at `at` that is a CR or an LF; ORs the bytes into `seen`, whose
+// top bits then tell whether any byte was past ASCII.
+std::uint64_t EndMarkerBits(const char* at, __m128i& seen) {
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    std::uint64_t bits = 0;
+    for (int part = 0; part < 4; ++part) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 16 * part));
+        seen = _mm_or_si128(seen, bytes);
+        const __m128i markers = _mm_or_si128(_mm_cmpeq_epi8(bytes, cr), _mm_cmpeq_epi8(bytes, lf));
+        bits |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(markers)))
+                << (16 * part);
     }
-    return std::min(start, text.size());
+    return bits;
 }
+#endif
 
-// The lines of a station file as they are read: taken as UTF-8 while all of the file so far is
-// valid UTF-8, and all of them turned into Windows-1252 text from the first piece that is not.
-class StationLineCollector {
+// Cuts a text into lines as it comes in, a piece at a time: notes where each line starts and, at
+// the end, where the last one ends.
+class LineCutter {
 public:
-    void Add(std::string_view line) {
-        if (utf8_) {
-            lines_.emplace_back(line);
-        } else {
-            lines_.push_back(DecodeWindows1252(line));
-        }
+    using Starts = StationFileLines::Starts;
+
+    // The text starts at `first`; room for `lines` lines is made at once.
+    explicit LineCutter(std::size_t first = 0, std::size_t lines = 0) : scanned_(first) {
+        starts_.reserve(lines + 1);
+        starts_.push_back(first);
     }
 
-    // The bytes of the lines added since the last check, end markers included. End markers are
-    // ASCII, so these bytes are valid UTF-8 exactly when each of their lines is.
-    void Check(std::string_view bytes) {
-        if (utf8_ && !IsValidUtf8(bytes)) {
-            utf8_ = false;
-            // The lines were kept byte for byte, so they can still be read the other way.
-            for (std::string& line : lines_) {
-                line = DecodeWindows1252(line);
+    // Where the line not yet ended starts.
+    std::size_t LineStart() const { return starts_.back(); }
+    std::size_t Lines() const { return starts_.size() - 1; }
+    // Whether any byte cut so far was past ASCII.
+    bool SawNonAscii() const { return nonAscii_; }
+
+    // Finds the line ends in what `text` holds past the part already cut. A CR as its very last
+    // byte may be the first half of a CR LF and waits for more text, unless `complete`.
+    void Cut(std::string_view text, bool complete) {
+        const char* const data = text.data();
+        std::size_t limit = text.size();
+        if (!complete && limit > scanned_ && data[limit - 1] == '\r') {
+            --limit;
+        }
+        const auto end = [&](std::size_t at) {
+            if (at < starts_.back()) {
+                return; // the LF of a CR LF
+            }
+            const bool pair = data[at] == '\r' && at + 1 < text.size() && data[at + 1] == '\n';
+            starts_.push_back(at + (pair ? 2 : 1));
+        };
+        std::size_t at = scanned_;
+#if defined(__SSE2__)
+        __m128i seen = _mm_setzero_si128();
+        for (; limit - at >= 64; at += 64) {
+            for (std::uint64_t bits = EndMarkerBits(data + at, seen); bits != 0; bits &= bits - 1) {
+                end(at + static_cast<std::size_t>(std::countr_zero(bits)));
             }
         }
+        nonAscii_ = nonAscii_ || _mm_movemask_epi8(seen) != 0;
+#endif
+        for (; at < limit; ++at) {
+            nonAscii_ = nonAscii_ || static_cast<unsigned char>(data[at]) >= 0x80;
+            if (data[at] == '\n' || data[at] == '\r') {
+                end(at);
+            }
+        }
+        scanned_ = limit;
     }
 
-    // Once, as soon as lines have come: room for as many as the whole file would hold at the rate
-    // seen so far, so that the list is not copied as it grows. A guess that asks too much is
-    // dropped, and one that falls short only lets the list grow as usual.
-    void Expect(std::size_t bytesSeen, std::size_t fileSize) {
-        if (expected_ || lines_.empty()) {
+    // Room for the lines of a text of `size` bytes, at the rate seen in the first `seen` bytes,
+    // with a little to spare, so that the starts are not copied as they grow. A guess that asks
+    // too much is dropped, and one that falls short only lets them grow as usual.
+    void Expect(std::size_t seen, std::size_t size) {
+        if (seen == 0 || size <= seen || Lines() == 0) {
             return;
         }
-        expected_ = true;
-        if (fileSize <= bytesSeen) {
-            return;
-        }
-        const double rate = static_cast<double>(lines_.size()) / static_cast<double>(bytesSeen);
+        const double lines = static_cast<double>(Lines()) * static_cast<double>(size) /
+                             static_cast<double>(seen);
+        const auto room = static_cast<std::size_t>(lines * 1.0625) + 64;
         try {
-            lines_.reserve(static_cast<std::size_t>(rate * static_cast<double>(fileSize)) + 1);
+            starts_.reserve(room);
         } catch (const std::exception&) {
         }
     }
 
-    std::vector<std::string> Take() { return std::move(lines_); }
+    // The starts of the lines of a text of `size` bytes, cut to its end, and where it ends.
+    Starts Finish(std::size_t size) {
+        if (starts_.back() != size) {
+            starts_.push_back(size); // the last line, without an end marker
+        }
+        // A guess far too large is given back.
+        if (starts_.capacity() > 2 * starts_.size()) {
+            starts_.shrink_to_fit();
+        }
+        return std::move(starts_);
+    }
 
 private:
-    std::vector<std::string> lines_;
-    bool utf8_ = true;
-    bool expected_ = false;
+    Starts starts_;
+    // Everything before this has been looked at.
+    std::size_t scanned_;
+    bool nonAscii_ = false;
 };
 
-// How much of a station file is read at a time: little enough to stay in the processor's caches,
-// much enough that a long line is looked through only a few times.
-constexpr std::size_t ReadPiece = std::size_t{1} << 20;
+// How much of a station file is read at a time: little enough that its lines are cut while it is
+// still in the processor's caches.
+constexpr std::size_t ReadPiece = std::size_t{1} << 18;
 
-// Reads an open file to its end and cuts it into lines as it goes, a piece at a time, so that no
-// more than a piece of the file is held beside its lines. Its size when opened is only a first
-// guess: files under /proc say 0, and a file may grow while it is read.
-bool ReadLines(int fd, std::size_t expectedSize, StationLineCollector& lines) {
-    // Room for the whole file, of which only a piece and the line being read are ever used: every
-    // byte of the file ends up in its lines, so a file too large for the memory (a sparse file can
-    // claim terabytes of zeros) fails here, before anything is read.
-    std::size_t capacity = std::max(expectedSize + 1, ReadPiece);
-    auto buffer = std::make_unique_for_overwrite<char[]>(capacity);
+// The least room a file is read into; files under /proc claim to be empty.
+constexpr std::size_t LeastRoom = std::size_t{1} << 12;
+
+// A station file as read: its text in one block, and where its lines start.
+struct ReadText {
+    StationFileLines::Text text;
+    StationFileLines::Starts starts;
+};
+
+// Reads an open file to its end into one block and cuts its lines piece by piece as they come in,
+// checking them for UTF-8 on the way. Its size when opened is only a first guess: files under
+// /proc say 0, and a file may grow while it is read.
+bool ReadStationText(int fd, std::size_t expectedSize, ReadText& read) {
+    // Room for the whole file and a byte more, where its end shows. A file too large for the
+    // memory (a sparse file can claim terabytes of zeros) fails here, before anything is read.
+    StationFileLines::Text block;
+    block.resize(std::max(expectedSize + 1, LeastRoom));
     std::size_t filled = 0;
-    std::size_t lineStart = 0;
-    // No end marker lies between lineStart and this.
-    std::size_t searched = 0;
-    std::size_t bytesRead = 0;
+    // Where the text starts, after a byte-order mark.
+    std::size_t body = 0;
+    LineCutter lines;
+    // Up to here the text has been checked to be UTF-8.
+    std::size_t checked = 0;
+    bool utf8 = true;
     bool first = true;
     for (;;) {
-        // What is left is at most the start of one line; it moves to the front.
-        if (lineStart > 0) {
-            std::memmove(buffer.get(), buffer.get() + lineStart, filled - lineStart);
-            filled -= lineStart;
-            searched -= lineStart;
-            lineStart = 0;
-        }
-        if (filled == capacity) {
-            // A line longer than the file was when opened: it has grown meanwhile.
-            auto larger = std::make_unique_for_overwrite<char[]>(capacity * 2);
-            std::memcpy(larger.get(), buffer.get(), filled);
-            buffer = std::move(larger);
-            capacity *= 2;
+        if (filled == block.size()) {
+            block.resize(2 * filled); // the file has grown since it was opened
         }
         const ssize_t got =
-            ::read(fd, buffer.get() + filled, std::min(capacity - filled, ReadPiece));
+            ::read(fd, block.data() + filled, std::min(block.size() - filled, ReadPiece));
         if (got < 0) {
             if (errno == EINTR) {
                 continue;
@@ -274,40 +318,52 @@ bool ReadLines(int fd, std::size_t expectedSize, StationLineCollector& lines) {
             return false;
         }
         filled += static_cast<std::size_t>(got);
-        bytesRead += static_cast<std::size_t>(got);
         const bool end = got == 0;
-        const std::string_view text(buffer.get(), filled);
+        const std::string_view text(block.data(), filled);
         if (first) {
             // A byte-order mark can only be told once three bytes are there.
             if (!end && filled < ByteOrderMark.size()) {
                 continue;
             }
-            if (text.starts_with(ByteOrderMark)) {
-                lineStart = ByteOrderMark.size();
-            }
+            body = text.starts_with(ByteOrderMark) ? ByteOrderMark.size() : 0;
+            lines = LineCutter(body);
+            checked = body;
+        }
+        lines.Cut(text, end);
+        // End markers are ASCII, so whole lines are UTF-8 exactly when each of them is; as long
+        // as nothing past ASCII has come, they are.
+        const std::size_t whole = end ? filled : lines.LineStart();
+        utf8 = utf8 && (!lines.SawNonAscii() || IsValidUtf8(text.substr(checked, whole - checked)));
+        checked = whole;
+        if (end) {
+            break;
+        }
+        if (first) {
+            lines.Expect(lines.LineStart() - body, expectedSize - std::min(body, expectedSize));
             first = false;
         }
-        const std::size_t taken = lineStart;
-        lineStart = TakeLines(text, lineStart, searched, end,
-                              [&](std::string_view line) { lines.Add(line); });
-        lines.Check(text.substr(taken, lineStart - taken));
-        // What is left holds no end marker, but for a CR as its last byte.
-        searched = std::max(lineStart, filled - 1);
-        if (end) {
-            return true;
-        }
-        lines.Expect(bytesRead - (filled - lineStart), expectedSize);
     }
-}
-
-// Turns the bytes of a station file into its UTF-8 text where they lie.
-void DecodeInPlace(std::string& bytes) {
-    if (bytes.starts_with(ByteOrderMark)) {
-        bytes.erase(0, ByteOrderMark.size());
+    if (utf8) {
+        block.resize(filled);
+        read.starts = lines.Finish(filled);
+        read.text = std::move(block);
+        return true;
     }
-    if (!IsValidUtf8(bytes)) {
-        bytes = DecodeWindows1252(bytes);
-    }
+    // Not UTF-8: the whole file is Windows-1252, decoded into a block of its own and cut again.
+    const std::string_view bytes(block.data() + body, filled - body);
+    const Windows1252& table = Windows1252::Table();
+    StationFileLines::Text decoded;
+    decoded.resize(table.DecodedSize(bytes));
+    table.Decode(bytes, decoded.data());
+    StationFileLines::Text().swap(block);
+    // Bytes past ASCII never decode to an end marker, so the lines are the same ones.
+    const std::size_t count = lines.Lines() + 1;
+    lines = LineCutter();
+    LineCutter decodedLines(0, count);
+    decodedLines.Cut({decoded.data(), decoded.size()}, true);
+    read.starts = decodedLines.Finish(decoded.size());
+    read.text = std::move(decoded);
+    return true;
 }
 
 // Closes the file however the read ends.
@@ -327,7 +383,36 @@ private:
     int fd_;
 };
 
+ScopedStationFileHook::Hook& StationFileHook() {
+    static ScopedStationFileHook::Hook hook;
+    return hook;
+}
+
 } // namespace
+
+std::string_view StationFileLines::operator[](std::size_t line) const {
+    const std::size_t start = starts_[line];
+    std::size_t end = starts_[line + 1];
+    // A line holds no CR or LF of its own, so what ends it is what is taken off.
+    if (end > start && text_[end - 1] == '\n') {
+        --end;
+    }
+    if (end > start && text_[end - 1] == '\r') {
+        --end;
+    }
+    return {text_.data() + start, end - start};
+}
+
+bool operator==(const StationFileLines& a, const StationFileLines& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end());
+}
+
+ScopedStationFileHook::ScopedStationFileHook(Hook hook)
+    : previous_(std::exchange(StationFileHook(), std::move(hook))) {}
+
+ScopedStationFileHook::~ScopedStationFileHook() {
+    StationFileHook() = std::move(previous_);
+}
 
 StationFileResult LoadStationFile(const std::filesystem::path& directory,
                                   std::string_view fileName) {
@@ -340,6 +425,9 @@ StationFileResult LoadStationFile(const std::filesystem::path& directory,
     }
     if (status.type() != std::filesystem::file_type::regular) {
         return FileMissing{};
+    }
+    if (const auto& hook = StationFileHook()) {
+        hook(path);
     }
     // Non-blocking, so a FIFO put in its place since the look-up cannot hold the open.
     const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
@@ -357,27 +445,37 @@ StationFileResult LoadStationFile(const std::filesystem::path& directory,
         return FileMissing{};
     }
     try {
-        StationLineCollector lines;
-        if (!ReadLines(file.get(), static_cast<std::size_t>(info.st_size), lines)) {
+        ReadText read;
+        if (!ReadStationText(file.get(), static_cast<std::size_t>(info.st_size), read)) {
             return FileUnreadable{};
         }
-        return StationFileLines{lines.Take()};
-    } catch (const std::bad_alloc&) {
-        // A file larger than the memory can hold is reported, not a crash of the program.
+        return StationFileLines(std::move(read.text), std::move(read.starts));
+    } catch (const std::exception&) {
+        // A file larger than the memory can hold, or than a block can count (a sparse file can
+        // claim exabytes), is reported, not a crash of the program.
         return FileUnreadable{};
     }
 }
 
 std::string DecodeStationText(std::string_view bytes) {
-    std::string text(bytes);
-    DecodeInPlace(text);
+    if (bytes.starts_with(ByteOrderMark)) {
+        bytes.remove_prefix(ByteOrderMark.size());
+    }
+    if (IsValidUtf8(bytes)) {
+        return std::string(bytes);
+    }
+    const Windows1252& table = Windows1252::Table();
+    std::string text(table.DecodedSize(bytes), '\0');
+    table.Decode(bytes, text.data());
     return text;
 }
 
-std::vector<std::string> SplitStationLines(std::string_view text) {
-    std::vector<std::string> lines;
-    TakeLines(text, 0, 0, true, [&](std::string_view line) { lines.emplace_back(line); });
-    return lines;
+StationFileLines SplitStationLines(std::string_view text) {
+    StationFileLines::Text block(text.begin(), text.end());
+    LineCutter lines;
+    lines.Cut({block.data(), block.size()}, true);
+    LineCutter::Starts starts = lines.Finish(block.size());
+    return StationFileLines(std::move(block), std::move(starts));
 }
 
 StationLine ParseStationLine(std::string_view line) {

@@ -8,17 +8,27 @@
 #include <QStringList>
 #include <QStyledItemDelegate>
 #include <algorithm>
-#include <iterator>
+#include <limits>
 #include <utility>
 
 namespace tessera {
 
 namespace {
 
-int Characters(const std::string& line) {
-    return static_cast<int>(std::count_if(line.begin(), line.end(), [](char byte) {
-        return !IsUtf8Continuation(static_cast<unsigned char>(byte));
-    }));
+// The characters a row shows of a line: all of them, or the first ShownCharacters and the
+// ellipsis after them. Returns the bytes of the line shown, and how many characters the row
+// shows, the ellipsis included.
+std::pair<std::size_t, int> ShownPart(std::string_view line) {
+    int characters = 0;
+    for (std::size_t at = 0; at < line.size(); ++at) {
+        if (!IsUtf8Continuation(static_cast<unsigned char>(line[at]))) {
+            if (characters == StationListModel::ShownCharacters) {
+                return {at, characters + 1};
+            }
+            ++characters;
+        }
+    }
+    return {line.size(), characters};
 }
 
 // Rows as wide as the longest line, so that the list scrolls sideways to a line longer than it is
@@ -40,36 +50,42 @@ public:
 
 } // namespace
 
-void StationListModel::Append(std::vector<std::string> lines) {
-    if (lines.empty()) {
+void StationListModel::Append(StationFileLines lines) {
+    const int added = static_cast<int>(
+        std::min(lines.size(), static_cast<std::size_t>(std::numeric_limits<int>::max() - rows_)));
+    if (added == 0) {
         return;
     }
-    for (const std::string& line : lines) {
+    for (const std::string_view line : lines) {
         // A line has no more characters than bytes, so most lines need no counting.
         if (static_cast<std::size_t>(widest_) < line.size()) {
-            widest_ = std::max(widest_, Characters(line));
+            widest_ = std::max(widest_, ShownPart(line).second);
         }
     }
-    const int first = rowCount();
-    beginInsertRows({}, first, first + static_cast<int>(lines.size()) - 1);
-    if (lines_.empty()) {
-        lines_ = std::move(lines); // the usual case: no line is copied
-    } else {
-        lines_.insert(lines_.end(), std::make_move_iterator(lines.begin()),
-                      std::make_move_iterator(lines.end()));
-    }
+    beginInsertRows({}, rows_, rows_ + added - 1);
+    files_.push_back(std::move(lines));
+    firstRows_.push_back(rows_);
+    rows_ += added;
     endInsertRows();
 }
 
 void StationListModel::Clear() {
     beginResetModel();
-    std::vector<std::string>().swap(lines_);
+    std::vector<StationFileLines>().swap(files_);
+    firstRows_.clear();
+    rows_ = 0;
     widest_ = 0;
     endResetModel();
 }
 
+std::string_view StationListModel::Line(int row) const {
+    const auto file = std::upper_bound(firstRows_.begin(), firstRows_.end(), row) - 1;
+    return files_[static_cast<std::size_t>(file - firstRows_.begin())]
+                 [static_cast<std::size_t>(row - *file)];
+}
+
 int StationListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(lines_.size());
+    return parent.isValid() ? 0 : rows_;
 }
 
 QVariant StationListModel::data(const QModelIndex& index, int role) const {
@@ -77,8 +93,13 @@ QVariant StationListModel::data(const QModelIndex& index, int role) const {
         (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)) {
         return {};
     }
-    const std::string& line = Line(index.row());
-    return QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
+    const std::string_view line = Line(index.row());
+    const std::size_t shown = ShownPart(line).first;
+    QString text = QString::fromUtf8(line.data(), static_cast<qsizetype>(shown));
+    if (shown < line.size()) {
+        text += QChar(0x2026); // the ellipsis after a line cut short
+    }
+    return text;
 }
 
 StationList::StationList(QWidget& parent) : QListView(&parent), model_(this) {
@@ -107,7 +128,7 @@ std::optional<std::string> StationList::SelectedLine() const {
     if (selected.isEmpty()) {
         return std::nullopt;
     }
-    return model_.Line(selected.first().row());
+    return std::string(model_.Line(selected.first().row()));
 }
 
 void StationList::keyPressEvent(QKeyEvent* event) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "locator/station_file.hpp"
 #include "shared/twips.hpp"
 
 #include <QAbstractListModel>
@@ -12,29 +13,38 @@
 
 namespace tessera {
 
-// The lines of a station file as the rows of a list, kept as the UTF-8 texts the file gave; a
-// row becomes a display text only when the list draws it, so a list of a million stations costs
-// little more than its lines.
+// The lines of station files as the rows of a list, kept in the blocks the files were read into:
+// a row becomes a display text only when the list draws it, so a list of a million stations
+// costs little more than its file, and emptying it gives a few blocks back at once.
 class StationListModel : public QAbstractListModel {
     Q_OBJECT
 
 public:
+    // A row shows at most this many characters of its line, then an ellipsis: no station line is
+    // that long, and a line of millions of characters would take seconds to lay out and draw.
+    static constexpr int ShownCharacters = 1000;
+
     using QAbstractListModel::QAbstractListModel;
 
-    // Adds the lines after those already in the list, in their order.
-    void Append(std::vector<std::string> lines);
+    // Adds the lines after those already in the list, in their order, as far as a list can count
+    // its rows.
+    void Append(StationFileLines lines);
     // Removes every line and gives their memory back.
     void Clear();
 
-    const std::string& Line(int row) const { return lines_[static_cast<std::size_t>(row)]; }
-    // The length of the longest line, in characters.
+    // The whole line, however much of it a row shows.
+    std::string_view Line(int row) const;
+    // The length of the longest row as shown, in characters.
     int WidestLine() const { return widest_; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
 private:
-    std::vector<std::string> lines_;
+    std::vector<StationFileLines> files_;
+    // The row of each file's first line.
+    std::vector<int> firstRows_;
+    int rows_ = 0;
     int widest_ = 0;
 };
 

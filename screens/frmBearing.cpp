@@ -10,13 +10,15 @@
 #include "shared/message_box.hpp"
 
 #include <QAction>
+#include <QEventLoop>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
-#include <filesystem>
+#include <QThread>
+#include <memory>
 #include <string>
 #include <variant>
 
@@ -119,6 +121,23 @@ public:
     BusyCursor(const BusyCursor&) = delete;
     BusyCursor& operator=(const BusyCursor&) = delete;
 };
+
+// Reads a station file on a thread of its own, under the wait cursor, while the window goes on
+// drawing itself. What the user types or clicks meanwhile waits until the file is read, so the
+// press still ends before anything else the user does begins.
+StationFileResult ReadStationFile(std::string_view fileName) {
+    const BusyCursor busy;
+    StationFileResult loaded = FileMissing{};
+    QEventLoop reading;
+    const std::unique_ptr<QThread> reader(
+        QThread::create([&loaded, fileName] { loaded = LoadStationFile(".", fileName); }));
+    QObject::connect(reader.get(), &QThread::finished, &reading, &QEventLoop::quit);
+    reader->start();
+    reading.exec(QEventLoop::ExcludeUserInputEvents);
+    // The loop also ends when the program does.
+    reader->wait();
+    return loaded;
+}
 
 } // namespace
 
@@ -354,13 +373,9 @@ void frmBearing::OpenList(const Station& station, const Station& other) {
     // The focus is on the button that was pressed, also when its access key pressed it, so that
     // the list is the next Tab stop from it (Shift+Tab for the local list).
     station.button.setFocus(Qt::ShortcutFocusReason);
-    StationFileResult loaded = FileMissing{};
-    {
-        const BusyCursor busy;
-        loaded = LoadStationFile(".", station.fileName);
-    }
+    StationFileResult loaded = ReadStationFile(station.fileName);
     if (auto* file = std::get_if<StationFileLines>(&loaded)) {
-        station.list.Lines().Append(std::move(file->lines));
+        station.list.Lines().Append(std::move(*file));
     } else {
         const bool missing = std::holds_alternative<FileMissing>(loaded);
         ui::ShowMessageBox(*this, {.text = missing ? MissingFileMessage(station.fileName)

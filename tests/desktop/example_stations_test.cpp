@@ -18,8 +18,8 @@ TEST(ExampleStations, EveryLineIsAStationTheBearingScreenTakes) {
         const StationFileResult loaded = LoadStationFile(TESSERA_EXAMPLE_STATIONS, fileName);
         const auto* file = std::get_if<StationFileLines>(&loaded);
         ASSERT_NE(file, nullptr);
-        EXPECT_FALSE(file->lines.empty());
-        for (const std::string& line : file->lines) {
+        EXPECT_FALSE(file->empty());
+        for (const std::string_view line : *file) {
             SCOPED_TRACE(line);
             const StationLine station = ParseStationLine(line);
             EXPECT_NE(station.Name.find_first_not_of(' '), std::string::npos);

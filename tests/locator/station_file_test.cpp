@@ -20,19 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// AddressSanitizer's allocator ends the program on an allocation it cannot serve instead of
-// throwing std::bad_alloc, so a sanitizer build cannot take the out-of-memory path.
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define TESSERA_ADDRESS_SANITIZED
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__) || defined(TESSERA_ADDRESS_SANITIZED)
-constexpr bool AllocationFailureThrows = false;
-#else
-constexpr bool AllocationFailureThrows = true;
-#endif
-
 const std::string ExampleLine = "Club station on the hill        112.0740 W   33.4480 N";
 
 std::string Padded(std::string text, std::size_t width) {
@@ -237,6 +224,38 @@ TEST(StationFileTest, DecodesUtf8OrElseWindows1252) {
     }
 }
 
+using Lines = std::vector<std::string>;
+
+Lines Texts(const StationFileLines& lines) {
+    return Lines(lines.begin(), lines.end());
+}
+
+// What a load gave, its lines as texts, to be compared with what a case expects.
+using Loaded = std::variant<Lines, FileMissing, FileUnreadable>;
+
+Loaded Outcome(const StationFileResult& result) {
+    if (const auto* lines = std::get_if<StationFileLines>(&result)) {
+        return Texts(*lines);
+    }
+    if (std::holds_alternative<FileMissing>(result)) {
+        return FileMissing{};
+    }
+    return FileUnreadable{};
+}
+
+// A line is a view into its file's block, which moving the lines, as a list of files does when it
+// grows, leaves where it is.
+TEST(StationFileLinesTest, LinesStayWhereTheyAreWhenMoved) {
+    std::vector<StationFileLines> files;
+    files.push_back(SplitStationLines("a\r\nbc\rd"));
+    const std::string_view first = files[0][0];
+    for (int more = 0; more < 8; ++more) {
+        files.push_back(SplitStationLines("x"));
+    }
+    EXPECT_EQ(files[0][0].data(), first.data());
+    EXPECT_EQ(Texts(files[0]), (Lines{"a", "bc", "d"}));
+}
+
 // Each test gets a fresh folder of its own, removed afterwards.
 class StationFileFolder : public ::testing::Test {
 protected:
@@ -254,7 +273,9 @@ protected:
     void Write(const std::string& name, const std::string& bytes) const {
         std::ofstream(dir_ / name, std::ios::binary) << bytes;
     }
-    StationFileResult Load() const { return LoadStationFile(dir_, LocalStationFileName); }
+    Loaded Load(std::string_view name = LocalStationFileName) const {
+        return Outcome(LoadStationFile(dir_, name));
+    }
 
     fs::path dir_;
 };
@@ -287,7 +308,7 @@ TEST_F(StationFileFolder, ReadsEveryLineWhateverItsEndMarker) {
     };
     for (const auto& c : cases) {
         Write("local.txt", c.bytes);
-        EXPECT_EQ(Load(), StationFileResult(StationFileLines{c.lines})) << c.what;
+        EXPECT_EQ(Load(), Loaded(c.lines)) << c.what;
     }
 }
 
@@ -324,7 +345,7 @@ std::vector<std::string> ReferenceLines(const std::string& bytes) {
 
 // A file is read a piece at a time, the first piece being this long: what lies across its end,
 // or past it, must come out as if the file had been read whole.
-constexpr std::size_t FirstPiece = std::size_t{1} << 20;
+constexpr std::size_t FirstPiece = std::size_t{1} << 18;
 
 std::string FillTo(std::size_t size, const std::string& tail) {
     std::string bytes;
@@ -353,9 +374,7 @@ TEST_F(StationFileFolder, LinesAcrossTheReadPiecesComeOutAsFromTheWholeFile) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Write("local.txt", c.bytes);
-        const StationFileResult loaded = Load();
-        ASSERT_TRUE(std::holds_alternative<StationFileLines>(loaded));
-        EXPECT_TRUE(std::get<StationFileLines>(loaded).lines == ReferenceLines(c.bytes));
+        EXPECT_TRUE(Load() == Loaded(ReferenceLines(c.bytes)));
     }
 }
 
@@ -392,10 +411,8 @@ TEST_F(StationFileFolder, RandomFilesComeOutAsFromTheWholeFile) {
             bytes[bytes.size() * 3 / 4] = '\x81';
         }
         Write("local.txt", bytes);
-        const StationFileResult loaded = Load();
-        ASSERT_TRUE(std::holds_alternative<StationFileLines>(loaded));
-        EXPECT_TRUE(std::get<StationFileLines>(loaded).lines == ReferenceLines(bytes));
-        EXPECT_EQ(SplitStationLines(DecodeStationText(bytes)), ReferenceLines(bytes));
+        EXPECT_TRUE(Load() == Loaded(ReferenceLines(bytes)));
+        EXPECT_TRUE(Texts(SplitStationLines(DecodeStationText(bytes))) == ReferenceLines(bytes));
     }
 }
 
@@ -411,9 +428,9 @@ TEST_F(StationFileFolder, AccentedNamesLeaveTheColumnsInPlace) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Write("local.txt", c.bytes);
-        const StationFileResult loaded = Load();
-        ASSERT_EQ(loaded, StationFileResult(StationFileLines{c.lines}));
-        const StationLine parsed = ParseStationLine(std::get<StationFileLines>(loaded).lines[0]);
+        const Loaded loaded = Load();
+        ASSERT_EQ(loaded, Loaded(c.lines));
+        const StationLine parsed = ParseStationLine(std::get<Lines>(loaded)[0]);
         EXPECT_EQ(parsed.Name, utf8Name);
         EXPECT_EQ(parsed.LongitudeText, "008.5417");
         EXPECT_EQ(parsed.LongitudeLetter, "E");
@@ -423,40 +440,36 @@ TEST_F(StationFileFolder, AccentedNamesLeaveTheColumnsInPlace) {
 }
 
 TEST_F(StationFileFolder, OnlyARegularFileCounts) {
-    EXPECT_EQ(Load(), StationFileResult(FileMissing{})) << "nothing there";
+    EXPECT_EQ(Load(), Loaded(FileMissing{})) << "nothing there";
 
     Write("distant.txt", "far\n");
-    EXPECT_EQ(Load(), StationFileResult(FileMissing{})) << "only the other file there";
-    EXPECT_EQ(LoadStationFile(dir_, DistantStationFileName),
-              StationFileResult(StationFileLines{{"far"}}));
+    EXPECT_EQ(Load(), Loaded(FileMissing{})) << "only the other file there";
+    EXPECT_EQ(Load(DistantStationFileName), Loaded(Lines{"far"}));
 
     fs::create_directory(dir_ / "local.txt");
-    EXPECT_EQ(Load(), StationFileResult(FileMissing{})) << "directory";
+    EXPECT_EQ(Load(), Loaded(FileMissing{})) << "directory";
     fs::remove(dir_ / "local.txt");
 
     // A FIFO with no writer would block an ordinary open for good.
     ASSERT_EQ(::mkfifo((dir_ / "local.txt").c_str(), 0644), 0);
-    EXPECT_EQ(Load(), StationFileResult(FileMissing{})) << "FIFO";
+    EXPECT_EQ(Load(), Loaded(FileMissing{})) << "FIFO";
     fs::remove(dir_ / "local.txt");
 
     fs::create_symlink(dir_ / "nowhere.txt", dir_ / "local.txt");
-    EXPECT_EQ(Load(), StationFileResult(FileMissing{})) << "dangling symbolic link";
+    EXPECT_EQ(Load(), Loaded(FileMissing{})) << "dangling symbolic link";
     fs::remove(dir_ / "local.txt");
 
     fs::create_symlink(dir_ / "distant.txt", dir_ / "local.txt");
-    EXPECT_EQ(Load(), StationFileResult(StationFileLines{{"far"}})) << "link to a regular file";
+    EXPECT_EQ(Load(), Loaded(Lines{"far"})) << "link to a regular file";
 }
 
 TEST_F(StationFileFolder, AFileWhoseReadFailsIsUnreadable) {
     // A regular file whose very first read fails with an I/O error: nothing is at address 0.
     fs::create_symlink("/proc/self/mem", dir_ / "local.txt");
-    EXPECT_EQ(Load(), StationFileResult(FileUnreadable{}));
+    EXPECT_EQ(Load(), Loaded(FileUnreadable{}));
 }
 
 TEST_F(StationFileFolder, AFileTooLargeForMemoryIsUnreadable) {
-    if (!AllocationFailureThrows) {
-        GTEST_SKIP() << "this build ends the program on a failed allocation";
-    }
     // Only where the system refuses allocations beyond its memory is this safe to try; where it
     // promises any amount, the read would go on through terabytes of zeros.
     std::string overcommit;
@@ -470,7 +483,7 @@ TEST_F(StationFileFolder, AFileTooLargeForMemoryIsUnreadable) {
     if (error) {
         GTEST_SKIP() << "no sparse file of that size here: " << error.message();
     }
-    EXPECT_EQ(Load(), StationFileResult(FileUnreadable{}));
+    EXPECT_EQ(Load(), Loaded(FileUnreadable{}));
 }
 
 TEST_F(StationFileFolder, NoPermissionIsUnreadable) {
@@ -479,12 +492,12 @@ TEST_F(StationFileFolder, NoPermissionIsUnreadable) {
     if (std::ifstream(dir_ / "local.txt").is_open()) {
         GTEST_SKIP() << "permissions are not enforced for this user";
     }
-    EXPECT_EQ(Load(), StationFileResult(FileUnreadable{})) << "file without read permission";
+    EXPECT_EQ(Load(), Loaded(FileUnreadable{})) << "file without read permission";
 
     // A folder that may not be searched cannot tell whether the file is there.
     fs::permissions(dir_ / "local.txt", fs::perms::owner_all);
     fs::permissions(dir_, fs::perms::owner_read);
-    EXPECT_EQ(Load(), StationFileResult(FileUnreadable{})) << "folder not searchable";
+    EXPECT_EQ(Load(), Loaded(FileUnreadable{})) << "folder not searchable";
     fs::permissions(dir_, fs::perms::owner_all);
 }
 

@@ -10,6 +10,7 @@
 #include "screens/frmStationLocation.hpp"
 #include "shared/controls.hpp"
 #include "shared/twips.hpp"
+#include "tests/screens/working_folder.hpp"
 #include "tests/shared/gui_test_support.hpp"
 
 #include <QAction>
@@ -25,7 +26,6 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 #include <algorithm>
@@ -72,12 +72,9 @@ class BearingScreen : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(folder_.isValid());
-        previous_ = QDir::currentPath();
-        QDir::setCurrent(folder_.path());
         guitest::ShowActive(form);
         centre_ = form.frameGeometry().topLeft();
     }
-    void TearDown() override { QDir::setCurrent(previous_); }
 
     void WriteFile(const char* name, const std::string& bytes) {
         QFile file(QDir(folder_.path()).filePath(name));
@@ -168,8 +165,7 @@ protected:
     QPoint centre_;
 
 private:
-    QTemporaryDir folder_;
-    QString previous_;
+    guitest::WorkingFolder folder_;
 };
 
 TEST_F(BearingScreen, ControlsStandWhereLoadPutsThem) {
