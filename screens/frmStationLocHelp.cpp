@@ -166,11 +166,16 @@ frmStationLocHelp::frmStationLocHelp()
       lblLatitude(AddColumn(Client(), "lblLatitude", 3880, 1300)),
       lblLatDir(AddColumn(Client(), "lblLatDir", 5430, 850)),
       lblGridSquare(AddColumn(Client(), "lblGridSquare", 6530, 1200)),
-      cmdOK(ui::AddButton(Client(),
-                          {"cmdOK", "&OK", {0, 8750, 1215, 495}, [this] { cmdOK_Click(); }})),
-      cmdPrint(ui::AddButton(Client(), {"cmdPrint", "&Print Help", {0, 8750, 1215, 495}, [this] {
-                                            cmdPrint_Click();
-                                        }})) {
+      cmdOK(ui::AddButton(Client(), {"cmdOK",
+                                     "&OK",
+                                     {0, 8750, 1215, 495},
+                                     [this] { cmdOK_Click(); },
+                                     "Closes this help and goes back to its screen"})),
+      cmdPrint(ui::AddButton(Client(), {"cmdPrint",
+                                        "&Print Help",
+                                        {0, 8750, 1215, 495},
+                                        [this] { cmdPrint_Click(); },
+                                        "Prints this help with its table"})) {
     // The help text ends at 8535 twips and the buttons stand from 8750 to 9245: as much room
     // again below them as between the text and them.
     SetInnerSizeTwips(9030, 9460);

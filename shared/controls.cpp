@@ -3,6 +3,8 @@
 #include "shared/caption.hpp"
 #include "shared/color.hpp"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QFrame>
 #include <QKeyEvent>
@@ -12,6 +14,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QRadioButton>
+#include <QStringList>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <algorithm>
@@ -49,6 +52,43 @@ void Prepare(QWidget& control, const char* name, const TwipsRect& rect,
         control.setFont(*font);
     }
     PlaceTwips(control, rect);
+}
+
+// The frame of a choice of options, told apart from other frames for screen readers.
+class OptionFrame : public QFrame {
+public:
+    using QFrame::QFrame;
+};
+
+// What screen readers make of the controls Qt does not know: a frame of options is a group, a
+// line a separator. Other frames and widgets stay as Qt has them.
+QAccessibleInterface* AccessibleOf(const QString& className, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (widget == nullptr) {
+        return nullptr;
+    }
+    if (className == QLatin1String(LineControl::staticMetaObject.className())) {
+        return new QAccessibleWidget(widget, QAccessible::Separator);
+    }
+    if (className == QLatin1String("QFrame") && dynamic_cast<OptionFrame*>(widget) != nullptr) {
+        return new QAccessibleWidget(widget, QAccessible::Grouping);
+    }
+    return nullptr;
+}
+
+void KnowAccessibleRoles() {
+    static const bool installed = (QAccessible::installFactory(AccessibleOf), true);
+    (void)installed;
+}
+
+// A frame is described by its options' captions, as they are added.
+void DescribeByOptions(QFrame& frame) {
+    QStringList captions;
+    for (const QRadioButton* option :
+         frame.findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly)) {
+        captions.append(QString::fromStdString(LabelText(option->text().toStdString())));
+    }
+    frame.setAccessibleDescription(captions.join(" or "));
 }
 
 QAction& Named(QAction& action, const char* name, std::function<void()> triggered) {
@@ -151,6 +191,7 @@ QLineEdit& AddTextBox(QWidget& parent, const TextBoxSpec& design) {
     box->setMaxLength(design.maxLength);
     box->setAlignment(AlignmentOf(design.align) | Qt::AlignVCenter);
     box->setAccessibleName(Text(design.holds));
+    box->setAccessibleDescription(Text(design.accepts));
     if (design.backColor) {
         SetColor(*box, QPalette::Base, *design.backColor);
     }
@@ -158,7 +199,8 @@ QLineEdit& AddTextBox(QWidget& parent, const TextBoxSpec& design) {
 }
 
 QFrame& AddFrame(QWidget& parent, const FrameSpec& design) {
-    auto* frame = new QFrame(&parent);
+    KnowAccessibleRoles();
+    auto* frame = new OptionFrame(&parent);
     Prepare(*frame, design.name, design.rect, std::nullopt);
     frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
     frame->setAccessibleName(Text(design.holds));
@@ -172,6 +214,8 @@ QFrame& AddFrame(QWidget& parent, const FrameSpec& design) {
 QRadioButton& AddOption(QFrame& frame, const OptionSpec& design) {
     auto* option = new OptionButton(design.caption, frame);
     Prepare(*option, design.name, design.rect, design.font);
+    option->setAccessibleDescription(frame.accessibleName());
+    DescribeByOptions(frame);
     // A frame's options are one Tab stop, the chosen one, whether the user or the program chose
     // it.
     QObject::connect(option, &QRadioButton::toggled, option, [option, &frame](bool checked) {
@@ -189,6 +233,7 @@ CommandButton& AddButton(QWidget& parent, const ButtonSpec& design) {
     auto* button = new CommandButton(parent);
     Prepare(*button, design.name, design.rect, std::nullopt);
     button->setText(Text(design.caption));
+    button->setAccessibleDescription(Text(design.does));
     if (design.clicked) {
         QObject::connect(button, &QPushButton::clicked, button, design.clicked);
     }
@@ -229,6 +274,7 @@ void LineControl::showEvent(QShowEvent* event) {
 }
 
 LineControl& AddLine(QWidget& parent, const LineSpec& design) {
+    KnowAccessibleRoles();
     auto* line = new LineControl(parent, design.color, design.width);
     line->setObjectName(design.name);
     line->SetEnds(design.from, design.to);

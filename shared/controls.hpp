@@ -63,6 +63,7 @@ struct TextBoxSpec {
     std::optional<QFont> font = {};
     std::optional<std::uint32_t> backColor = {};
     Align align = Align::Center;
+    std::string_view accepts = {}; // what may be typed ("Mandatory: whole degrees from 0 to 180")
 };
 // A single-line text box, empty, that refuses characters past its maximum length.
 QLineEdit& AddTextBox(QWidget& parent, const TextBoxSpec& design);
@@ -73,7 +74,8 @@ struct FrameSpec {
     TwipsRect rect;
     std::optional<std::uint32_t> backColor = {};
 };
-// A frame without caption; the option buttons in it form one choice.
+// A frame without caption; the option buttons in it form one choice. Screen readers hear it as a
+// group named for what it holds, described by its options ("West or East").
 QFrame& AddFrame(QWidget& parent, const FrameSpec& design);
 
 struct OptionSpec {
@@ -83,7 +85,8 @@ struct OptionSpec {
     std::optional<QFont> font = {};
 };
 // The options of one frame take one Tab stop between them, the chosen one; the arrow keys move
-// the choice from option to option in the order they were added, round at the ends.
+// the choice from option to option in the order they were added, round at the ends. An option
+// is described by what its frame holds, as two frames may offer the same captions.
 QRadioButton& AddOption(QFrame& frame, const OptionSpec& design);
 
 struct ButtonSpec {
@@ -91,6 +94,7 @@ struct ButtonSpec {
     std::string_view caption; // "&" marks the access key
     TwipsRect rect;
     std::function<void()> clicked = {};
+    std::string_view does = {}; // what pressing it does ("Ends the program"), for screen readers
 };
 CommandButton& AddButton(QWidget& parent, const ButtonSpec& design);
 
@@ -102,7 +106,8 @@ struct TwipsPoint {
 };
 
 // A straight line between two points of its container, drawn over the controls it crosses (a
-// rule across a label, a frame round a group). It takes no clicks and no focus.
+// rule across a label, a frame round a group). It takes no clicks and no focus; screen readers
+// take it for a separator.
 class LineControl : public QWidget {
     Q_OBJECT
 
