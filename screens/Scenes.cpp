@@ -39,7 +39,8 @@ std::function<void(ui::Form&)> Compute(Typed typed, const char* button) {
     };
 }
 
-// The bearing screen's local list open on a few stations, one of them with accented letters.
+// The bearing screen's local list open on more stations than it shows at once, one of them with
+// accented letters.
 std::function<void(ui::Form&)> OpenLocalList(const QString& folder) {
     return [folder](ui::Form& bearing) {
         QFile file(QDir(folder).filePath("local.txt"));
@@ -49,7 +50,10 @@ std::function<void(ui::Form&)> OpenLocalList(const QString& folder) {
                        "Z\xC3\xBCrich S\xC3\xA9"
                        "chelon                      8.5 E      47.4 N\r\n"
                        "Greenwich club                       0.1 W      51.5 N\r\n"
-                       "Hill top portable                 1.2345 W   52.0001 N\r\n");
+                       "Hill top portable                 1.2345 W   52.0001 N\r\n"
+                       "Lighthouse museum                 5.3240 W   50.0660 N\r\n"
+                       "Mountain hut                      7.6586 E   45.9763 N\r\n"
+                       "Harbour pier                     18.4241 E   33.9249 S\r\n");
             file.close();
         }
         const QString previous = QDir::currentPath();

@@ -6,6 +6,8 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QAction>
+#include <QEvent>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -183,6 +185,55 @@ QLabel& AddLabel(QWidget& parent, const LabelSpec& design) {
     // The shown text stays the label's accessible name; an output label says what it shows.
     label->setAccessibleDescription(Text(design.shows));
     return *label;
+}
+
+LinePitch::LinePitch(QLabel& label, int twips) : QObject(&label), label_(label), twips_(twips) {
+    label.installEventFilter(this);
+}
+
+std::vector<std::unique_ptr<QTextLayout>> LinePitch::Layout() const {
+    const qreal pitch = std::max(twips_ * LogicalDpi(label_) / kTwipsPerInch,
+                                 QFontMetricsF(label_.font(), &label_).height());
+    QTextOption option(label_.alignment() & Qt::AlignHorizontal_Mask);
+    option.setWrapMode(QTextOption::WordWrap);
+    const int width = label_.contentsRect().width();
+    std::vector<std::unique_ptr<QTextLayout>> paragraphs;
+    qreal top = 0;
+    for (const QString& paragraph : label_.text().split('\n')) {
+        auto& layout = *paragraphs.emplace_back(
+            std::make_unique<QTextLayout>(QString(paragraph).remove('\r'), label_.font(), &label_));
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            line.setPosition(QPointF(0, top));
+            top += pitch;
+        }
+        layout.endLayout();
+    }
+    return paragraphs;
+}
+
+QRectF LinePitch::TextRect() const {
+    QRectF drawn;
+    for (const auto& paragraph : Layout()) {
+        for (int i = 0; i < paragraph->lineCount(); ++i) {
+            drawn |= paragraph->lineAt(i).naturalTextRect();
+        }
+    }
+    return drawn.translated(label_.contentsRect().topLeft());
+}
+
+bool LinePitch::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != &label_ || event->type() != QEvent::Paint) {
+        return false;
+    }
+    QPainter painter(&label_);
+    painter.setPen(label_.palette().color(label_.foregroundRole()));
+    for (const auto& paragraph : Layout()) {
+        paragraph->draw(&painter, label_.contentsRect().topLeft());
+    }
+    return true;
 }
 
 QLineEdit& AddTextBox(QWidget& parent, const TextBoxSpec& design) {

@@ -5,10 +5,13 @@
 #include <QColor>
 #include <QFont>
 #include <QPushButton>
+#include <QTextLayout>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 class QAction;
 class QFrame;
@@ -54,6 +57,33 @@ struct LabelSpec {
 };
 // Labels break their text into lines at their width.
 QLabel& AddLabel(QWidget& parent, const LabelSpec& design);
+
+// Draws a label's text, broken at its width as the label breaks it and aligned as the label
+// aligns it, with its lines a fixed number of twips apart instead of the font's own line spacing
+// (never closer than the font's height): the lines then stand in proportion to the rest of the
+// window at every resolution, where the font's spacing, in whole pixels, does not. It becomes a
+// child of the label.
+class LinePitch : public QObject {
+    Q_OBJECT
+
+public:
+    LinePitch(QLabel& label, int twips);
+
+    // Where the lines are drawn within the label: from the top of the first to the bottom of the
+    // last, as wide as the widest.
+    QRectF TextRect() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The label's text, a layout for each paragraph, each line at its place within the label's
+    // contents.
+    std::vector<std::unique_ptr<QTextLayout>> Layout() const;
+
+    QLabel& label_;
+    int twips_;
+};
 
 struct TextBoxSpec {
     const char* name;
