@@ -29,13 +29,16 @@ namespace {
 
 using Typed = std::initializer_list<std::pair<const char*, const char*>>;
 
-// Types the texts into their boxes, as they stand, and presses the compute button.
+// Types the texts into their boxes, as they stand, and presses the compute button, which takes
+// the focus as a click gives it.
 std::function<void(ui::Form&)> Compute(Typed typed, const char* button) {
     return [typed = std::vector(typed), button](ui::Form& form) {
         for (const auto& [box, text] : typed) {
             form.findChild<QLineEdit*>(box)->setText(text);
         }
-        form.findChild<QPushButton*>(button)->click();
+        auto* compute = form.findChild<QPushButton*>(button);
+        compute->setFocus(Qt::MouseFocusReason);
+        compute->click();
     };
 }
 
