@@ -6,8 +6,6 @@
 #include "tests/shared/gui_test_support.hpp"
 
 #include <QAccessible>
-#include <QApplication>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
@@ -124,21 +122,15 @@ std::vector<std::string> UndescribedOutputs(const std::vector<Control>& before,
 }
 
 TEST(ScreenReaders, FindEveryControlNamedAndDescribedInEveryWindow) {
-    const QTemporaryDir stations;
-    for (const Scene& scene : EveryWindow(stations.path())) {
-        SCOPED_TRACE(scene.name);
-        ui::Form& window = scene.form();
-        ShowActive(window);
-        const std::vector<Control> opened = Controls(window);
-        EXPECT_EQ(Missing(opened), std::vector<std::string>{}) << "as it opens";
-        if (scene.fill) {
-            scene.fill(window);
-            const std::vector<Control> filled = Controls(window);
-            EXPECT_EQ(Missing(filled), std::vector<std::string>{}) << "filled";
-            EXPECT_EQ(UndescribedOutputs(opened, filled), std::vector<std::string>{});
+    std::vector<Control> opened;
+    ForEveryWindow([&](ui::Form& window, bool filled) {
+        const std::vector<Control> controls = Controls(window);
+        EXPECT_EQ(Missing(controls), std::vector<std::string>{}) << (filled ? "filled" : "opened");
+        if (filled) {
+            EXPECT_EQ(UndescribedOutputs(opened, controls), std::vector<std::string>{});
         }
-        window.Hide();
-    }
+        opened = controls;
+    });
 }
 
 } // namespace

@@ -3,10 +3,13 @@
 #include "huescope/frmColor.hpp"
 #include "screens/Module1.hpp"
 #include "screens/frmStationLocation.hpp"
+#include "tests/shared/gui_test_support.hpp"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
 
 namespace tessera::guitest {
 namespace {
@@ -35,6 +38,21 @@ std::vector<Scene> EveryWindow(const QString& stationFolder) {
                            }
                        }});
     return windows;
+}
+
+void ForEveryWindow(const std::function<void(ui::Form& window, bool filled)>& check) {
+    const QTemporaryDir stations;
+    for (const Scene& scene : EveryWindow(stations.path())) {
+        SCOPED_TRACE(scene.name);
+        ui::Form& window = scene.form();
+        ShowActive(window);
+        check(window, false);
+        if (scene.fill) {
+            scene.fill(window);
+            check(window, true);
+        }
+        window.Hide();
+    }
 }
 
 } // namespace tessera::guitest

@@ -3,6 +3,7 @@
 #include "screens/Scenes.hpp"
 
 #include <QString>
+#include <functional>
 #include <vector>
 
 namespace tessera::guitest {
@@ -12,5 +13,9 @@ namespace tessera::guitest {
 // station location screen again with the widest texts it shows, and huescope's window with its
 // bars at their ends, where its labels are widest. Station files go into `stationFolder`.
 std::vector<Scene> EveryWindow(const QString& stationFolder);
+
+// Shows each of those windows in turn and runs `check` on it as it opens, then, where its scene
+// fills it, again filled; failures name the scene. Each window is hidden again after.
+void ForEveryWindow(const std::function<void(ui::Form& window, bool filled)>& check);
 
 } // namespace tessera::guitest

@@ -14,7 +14,6 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QStyleOptionFrame>
-#include <QTemporaryDir>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <string>
@@ -92,18 +91,10 @@ TEST(HighResolution, TheScreenIsTheOneAskedFor) {
 }
 
 TEST(HighResolution, EveryWindowLaysOutInProportionWithNoTextCutOff) {
-    const QTemporaryDir stations;
-    for (const Scene& scene : EveryWindow(stations.path())) {
-        SCOPED_TRACE(scene.name);
-        ui::Form& window = scene.form();
-        ShowActive(window);
-        EXPECT_EQ(LayoutProblems(window), std::vector<std::string>{}) << "as it opens";
-        if (scene.fill) {
-            scene.fill(window);
-            EXPECT_EQ(LayoutProblems(window), std::vector<std::string>{}) << "filled";
-        }
-        window.Hide();
-    }
+    ForEveryWindow([](ui::Form& window, bool filled) {
+        EXPECT_EQ(LayoutProblems(window), std::vector<std::string>{})
+            << (filled ? "filled" : "opened");
+    });
 }
 
 } // namespace

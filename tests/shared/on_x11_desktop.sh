@@ -40,7 +40,8 @@ if [ ! -s "$work/display" ]; then
     cat "$work/xvfb.log"
     exit 77
 fi
-export DISPLAY=":$(head -n 1 "$work/display")"
+DISPLAY=":$(head -n 1 "$work/display")"
+export DISPLAY
 
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 wm=$!
