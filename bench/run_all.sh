@@ -12,6 +12,10 @@ done
 # The start-up comparison needs the Qt programs, which a build without the GUI does not make.
 if cmake --build "$build" -j 4 --target startup_bench 2>/dev/null; then
     "$build/bench/startup/startup_bench" --runs 25
+    # The same starts counted in instructions, which a busy machine does not move.
+    if command -v valgrind >/dev/null 2>&1; then
+        "$build/bench/startup/startup_bench" --instructions
+    fi
 else
     echo "startup_bench: this build has no Qt programs (TESSERA_BUILD_GUI is off)."
 fi

@@ -1,6 +1,7 @@
 // Renders the colour tester's window, as it opens, into <folder>/frmColor.png, so a person can
 // look at it without a desktop: huescope_snapshots <folder>.
 #include "huescope/frmColor.hpp"
+#include "shared/program_style.hpp"
 #include "shared/snapshot.hpp"
 
 #include <QApplication>
@@ -12,6 +13,7 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication application(argc, argv);
+    tessera::ui::UseProgramStyle();
     if (argc != 2) {
         std::fprintf(stderr, "usage: huescope_snapshots <folder>\n");
         return 2;

@@ -7,34 +7,21 @@
 
 namespace tessera {
 
-namespace {
-
-// The characters a located text holds in each place, upper-cased: field letters A to S, square
-// digits, subsquare letters A to X. All are ASCII, so such a text has as many bytes as characters.
-constexpr std::array<std::array<char, 2>, 6> Accepted = {{
-    {'A', 'S'},
-    {'A', 'S'},
-    {'0', '9'},
-    {'0', '9'},
-    {'A', 'X'},
-    {'A', 'X'},
-}};
-
-} // namespace
-
 std::optional<Position> LocatorPosition(std::string_view typed) {
     if (typed.size() != 4 && typed.size() != 6) {
         return std::nullopt;
     }
+    // Every accepted character is ASCII, so an accepted text has as many bytes as characters.
     std::array<char, 6> upper{};
     for (std::size_t i = 0; i < typed.size(); ++i) {
-        const char c = typed[i] >= 'a' && typed[i] <= 'z' ? typed[i] - 'a' + 'A' : typed[i];
-        if (c < Accepted[i][0] || c > Accepted[i][1]) {
-            return std::nullopt;
-        }
-        upper[i] = c;
+        upper[i] =
+            typed[i] >= 'a' && typed[i] <= 'z' ? static_cast<char>(typed[i] - 'a' + 'A') : typed[i];
     }
-    return PositionOfLocator(std::string_view(upper.data(), typed.size()));
+    const std::string_view text(upper.data(), typed.size());
+    if (!IsAcceptedLocator(text)) {
+        return std::nullopt;
+    }
+    return PositionOfLocator(text);
 }
 
 } // namespace tessera

@@ -64,20 +64,6 @@ constexpr std::array<CharacterRange, 6> AcceptedCharacters = {{
     {'A', 'X'},
 }};
 
-// Every accepted character is ASCII, so a text with any other character fails here whatever its
-// byte count.
-bool IsAcceptedLocator(std::string_view text) {
-    if (text.size() != 4 && text.size() != 6) {
-        return false;
-    }
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] < AcceptedCharacters[i].first || text[i] > AcceptedCharacters[i].last) {
-            return false;
-        }
-    }
-    return true;
-}
-
 // Field and square offsets are whole 16-bit numbers before they join the floating-point sum.
 double WholeOffset(int value) {
     return static_cast<std::int16_t>(value);
@@ -182,6 +168,20 @@ CoordinateTexts DescribeCoordinate(double x) {
 }
 
 } // namespace
+
+// Every accepted character is ASCII, so a text with any other character fails here whatever its
+// byte count.
+bool IsAcceptedLocator(std::string_view text) {
+    if (text.size() != 4 && text.size() != 6) {
+        return false;
+    }
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] < AcceptedCharacters[i].first || text[i] > AcceptedCharacters[i].last) {
+            return false;
+        }
+    }
+    return true;
+}
 
 LocatorOutcome LocateStation(std::string_view typed) {
     UpperCasedText upper = UpperCase(typed);

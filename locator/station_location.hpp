@@ -60,6 +60,10 @@ using LocatorOutcome = std::variant<TooShort, Rejected, Located>;
 // Field letters run A to S: the S fields begin at 180 degrees East and 90 degrees North.
 LocatorOutcome LocateStation(std::string_view text);
 
+// Whether an upper-case text is a locator this program accepts: 4 or 6 characters, each within
+// the range of its place (field letters A to S, square digits, subsquare letters A to X).
+bool IsAcceptedLocator(std::string_view text);
+
 // The position a locator stands for. `text` is upper case and holds 4 or 6 accepted characters,
 // as LocateStation has checked them.
 Position PositionOfLocator(std::string_view text);

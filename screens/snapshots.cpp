@@ -1,6 +1,7 @@
 // Renders each of tessera's windows into <folder>/<scene>.png, so a person can look at the screens
 // without a desktop: tessera_snapshots <folder>. The calculators show a worked example computed.
 #include "screens/Scenes.hpp"
+#include "shared/program_style.hpp"
 #include "shared/snapshot.hpp"
 
 #include <QApplication>
@@ -13,6 +14,7 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication application(argc, argv);
+    tessera::ui::UseProgramStyle();
     if (argc != 2) {
         std::fprintf(stderr, "usage: tessera_snapshots <folder>\n");
         return 2;

@@ -15,6 +15,7 @@ TESSERA_PACKAGES=(
     poppler-utils                      # reading printed pages back in the tests
     clang libclang-rt-14-dev llvm      # fuzz targets (libFuzzer), and symbolized crash reports
     libhamlib-dev                      # the peer library the benchmarks compare with
+    valgrind                           # the start-up benchmark's instruction counts (callgrind)
 )
 
 tessera_missing_packages() {

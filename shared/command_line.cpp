@@ -1,5 +1,7 @@
 #include "shared/command_line.hpp"
 
+#include "shared/program_style.hpp"
+
 #include <QApplication>
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -74,10 +76,6 @@ int RunProgram(int argc, char* argv[], const ProgramIdentity& program,
     }
 
     QApplication application(argc, argv);
-    // The desktop matches the windows with the menu entry, and they show the installed icon.
-    const QString desktopId = QString::fromUtf8(program.desktopId);
-    QGuiApplication::setDesktopFileName(desktopId);
-    QApplication::setWindowIcon(QIcon::fromTheme(desktopId));
     CommandLine commandLine(program);
     QString refusal;
     if (!commandLine.Parse(QCoreApplication::arguments())) {
@@ -89,6 +87,13 @@ int RunProgram(int argc, char* argv[], const ProgramIdentity& program,
         Write(stderr, name + ": " + refusal + '\n' + "Try '" + name + " --help'.\n");
         return 1;
     }
+    // What the windows need, and a refused command line does not: the programs' style; the tie to
+    // the menu entry, by which the desktop matches the windows with it; the installed icon, which
+    // takes reading the icon theme.
+    UseProgramStyle();
+    const QString desktopId = QString::fromUtf8(program.desktopId);
+    QGuiApplication::setDesktopFileName(desktopId);
+    QApplication::setWindowIcon(QIcon::fromTheme(desktopId));
     start();
     return QApplication::exec();
 }

@@ -83,6 +83,10 @@ ProcessResult RunProgram(const std::vector<std::string>& args, std::string_view 
     err.CloseEnd(1);
     if (input.empty()) {
         in.CloseEnd(1);
+    } else {
+        // A write takes what the pipe has room for and returns, so that the program's output is
+        // read while it still has input to come.
+        ::fcntl(in.fd[1], F_SETFL, ::fcntl(in.fd[1], F_GETFL) | O_NONBLOCK);
     }
 
     // Feed and drain at once, so that neither side waits on a full pipe.
@@ -100,7 +104,9 @@ ProcessResult RunProgram(const std::vector<std::string>& args, std::string_view 
         if (watched[0].revents != 0) {
             const ssize_t put = ::write(in.fd[1], input.data(), input.size());
             if (put < 0) {
-                in.CloseEnd(1); // the program stopped reading
+                if (errno != EAGAIN && errno != EINTR) {
+                    in.CloseEnd(1); // the program stopped reading
+                }
             } else {
                 input.remove_prefix(static_cast<std::size_t>(put));
                 if (input.empty()) {

@@ -1,19 +1,24 @@
 // tessera-cli against tessera's windows: the same texts typed into a screen and given to the
 // program in one batch, and what each shows for them compared, result or message.
 #include "cli_process.hpp"
+#include "screens/frmBearing.hpp"
 #include "screens/frmGPSCoord.hpp"
 #include "screens/frmMAPCoord.hpp"
 #include "screens/frmStationLocation.hpp"
 #include "shared/controls.hpp"
 #include "tests/shared/gui_test_support.hpp"
+#include "tests/shared/random_text.hpp"
 #include "typed_texts.hpp"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
+#include <algorithm>
 #include <array>
 #include <gtest/gtest.h>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,10 +30,11 @@ using guitest::Find;
 constexpr int Entries = 300;
 
 // What a screen showed for one entry: a result, or the text of its message box, or neither when
-// it only moved the focus.
+// it only moved the focus; and where the focus went.
 struct Shown {
     std::string result;
     std::string message;
+    std::string focus; // the control's name
 };
 
 // Presses the compute button, answers a message box with Retry, and reads the result from the
@@ -40,6 +46,9 @@ Shown Compute(ui::Form& form, const char* button, const std::vector<const char*>
     guitest::MessageBoxScript script({ui::MessageAnswer::Retry});
     QTest::mouseClick(&Find<ui::CommandButton>(form, button), Qt::LeftButton);
     Shown shown;
+    if (const QWidget* focus = QApplication::focusWidget()) {
+        shown.focus = focus->objectName().toStdString();
+    }
     if (!script.Shown().empty()) {
         shown.message = script.Shown().front().text;
         return shown;
@@ -164,6 +173,146 @@ TEST(ScreenAgreementTest, TheStationLocationScreenShowsWhatTheProgramWrites) {
     const BatchResult batch = RunBatch({"position"}, locators);
     for (std::size_t i = 0; i < locators.size(); ++i) {
         ExpectSame(shown[i], batch, i, locators[i]);
+    }
+}
+
+// The bearing screen's boxes, as the program's messages name them, with their hemisphere options
+// and the largest number each takes.
+struct BearingScreenBox {
+    const char* name;
+    const char* called;
+    const char* positive; // North or West
+    const char* negative;
+    int limit;
+};
+const BearingScreenBox kBearingBoxes[] = {
+    {"txtLocalLat", "local latitude", "optLocalNorth", "optLocalSouth", 90},
+    {"txtLocalLong", "local longitude", "optLocalWest", "optLocalEast", 180},
+    {"txtDistantLat", "distant latitude", "optDistNorth", "optDistSouth", 90},
+    {"txtDistantLong", "distant longitude", "optDistWest", "optDistEast", 180},
+};
+
+// A box text: a number as a user types it, with blanks before or after it now and then; or,
+// unless `careful`, also an empty box or characters of any kind. Never a comma, a tab or a line
+// end, which the program reads as the end of a field or of an entry.
+QString BearingText(guitest::RandomText& random, int limit, bool careful) {
+    QString text;
+    if (careful || random.Chance(40)) {
+        text = QString(random.Pick(3), ' ') + random.Number(limit, 8, true) +
+               QString(random.Chance(10) ? 1 : 0, ' ');
+    } else if (!random.Chance(10)) {
+        text = random.Text(1 + random.Pick(10));
+    }
+    text.removeIf([](QChar c) { return c == ',' || c == '\t' || c == '\n' || c == '\r'; });
+    return text;
+}
+
+// One station's fields: each coordinate followed by its letter, either coordinate first, the
+// letters in either case.
+std::vector<std::string> StationFields(guitest::RandomText& random, const std::string& latitude,
+                                       bool north, const std::string& longitude, bool west) {
+    const bool lower = random.Chance(30);
+    const std::string n = lower ? (north ? "n" : "s") : (north ? "N" : "S");
+    const std::string w = lower ? (west ? "w" : "e") : (west ? "W" : "E");
+    if (random.Chance(50)) {
+        return {latitude, n, longitude, w};
+    }
+    return {longitude, w, latitude, n};
+}
+
+std::vector<std::string> Columns(const std::string& line) {
+    std::vector<std::string> columns;
+    std::istringstream stream(line);
+    for (std::string column; std::getline(stream, column, '\t');) {
+        columns.push_back(column);
+    }
+    return columns;
+}
+
+// What the bearing screen showed for one entry, and whether all four boxes were empty.
+struct BearingShown {
+    Shown screen;
+    bool localStation = false; // the "Local Station" label came up
+    bool allEmpty = false;
+};
+
+void ExpectSameBearing(const BearingShown& shown, const BatchResult& batch, std::size_t i,
+                       const std::string& entry) {
+    SCOPED_TRACE("entry " + std::to_string(i + 1) + ": " + entry);
+    const Shown& screen = shown.screen;
+    const auto message = batch.messages.find(i + 1);
+    if (!screen.result.empty()) {
+        // The short path and whether both stations are one place; the long path is not shown.
+        const std::vector<std::string> columns = Columns(batch.results[i]);
+        ASSERT_EQ(columns.size(), 7U) << batch.results[i];
+        EXPECT_EQ(Join({columns[0], columns[1], columns[2]}, '\t'), screen.result);
+        EXPECT_EQ(columns[6], shown.localStation ? "yes" : "no");
+        EXPECT_EQ(message, batch.messages.end());
+        return;
+    }
+    EXPECT_EQ(batch.results[i], "");
+    ASSERT_NE(message, batch.messages.end());
+    // After Retry the refused box has the focus; without a message, the missing one.
+    const auto* box =
+        std::find_if(std::begin(kBearingBoxes), std::end(kBearingBoxes),
+                     [&](const BearingScreenBox& b) { return screen.focus == b.name; });
+    ASSERT_NE(box, std::end(kBearingBoxes)) << "the focus is on " << screen.focus;
+    if (!screen.message.empty()) {
+        EXPECT_TRUE(message->second.starts_with(std::string(box->called) + " \""))
+            << message->second;
+        EXPECT_TRUE(message->second.ends_with("\": " + screen.message)) << message->second;
+    } else if (shown.allEmpty) {
+        EXPECT_EQ(message->second, "missing every coordinate");
+        EXPECT_EQ(screen.focus, "txtLocalLat");
+    } else {
+        EXPECT_EQ(message->second, std::string("missing ") + box->called);
+    }
+}
+
+TEST(ScreenAgreementTest, TheBearingScreenShowsWhatTheProgramWrites) {
+    frmBearing form;
+    guitest::ShowActive(form);
+    const guitest::RandomRun run = guitest::RandomRunOf(Entries);
+    SCOPED_TRACE(run.Describe());
+    guitest::RandomText random(run.seed);
+    QLabel& local = Find<QLabel>(form, "lblLocal");
+    std::vector<std::string> lines;
+    std::vector<BearingShown> shown;
+    for (int i = 0; i < run.entries; ++i) {
+        const bool nothingTyped = random.Chance(3);
+        const bool careful = random.Chance(40);
+        const bool sameStation = random.Chance(8);
+        std::vector<std::string> texts;
+        std::vector<bool> positive;
+        for (const BearingScreenBox& box : kBearingBoxes) {
+            QLineEdit& edit = Find<QLineEdit>(form, box.name);
+            const bool copy = sameStation && texts.size() >= 2;
+            edit.setText(nothingTyped ? ""
+                         : copy       ? QString::fromStdString(texts[texts.size() - 2])
+                                      : BearingText(random, box.limit, careful));
+            texts.push_back(edit.text().toStdString()); // as the box holds it
+            positive.push_back(random.Chance(50));
+            Find<QRadioButton>(form, positive.back() ? box.positive : box.negative)
+                .setChecked(true);
+        }
+        // Shown again only by this entry's result.
+        local.hide();
+        shown.push_back(
+            {Compute(form, "cmdComputeBearing", {"lblBearingOut", "lblKiloOut", "lblMilesOut"}),
+             local.isVisible(),
+             std::all_of(texts.begin(), texts.end(),
+                         [](const std::string& text) { return text.empty(); })});
+
+        std::vector<std::string> fields =
+            StationFields(random, texts[0], positive[0], texts[1], positive[1]);
+        const std::vector<std::string> distant =
+            StationFields(random, texts[2], positive[2], texts[3], positive[3]);
+        fields.insert(fields.end(), distant.begin(), distant.end());
+        lines.push_back(Join(fields, ','));
+    }
+    const BatchResult batch = RunBatch({"bearing"}, lines);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        ExpectSameBearing(shown[i], batch, i, lines[i]);
     }
 }
 

@@ -20,10 +20,20 @@ TEST(ScreenFont, ResolvesToTheReferenceFontWithSizeAndStyle) {
         const QFont font = ScreenFont(c.points, c.bold, c.italic);
         const QFontInfo shown(font);
         EXPECT_EQ(shown.family(), guitest::kReferenceFont) << c.points;
-        EXPECT_EQ(font.families().front(), "MS Sans Serif");
         EXPECT_DOUBLE_EQ(font.pointSizeF(), c.points);
         EXPECT_EQ(shown.bold(), c.bold) << c.points;
         EXPECT_EQ(shown.italic(), c.italic) << c.points;
+
+        // The same face as the whole list of the font's names gives, MS Sans Serif first; the
+        // names that are not installed are left out of what is asked for.
+        QFont named = font;
+        named.setFamilies(
+            {"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "Arial", "Helvetica"});
+        const QFontInfo meant(named);
+        EXPECT_EQ(shown.family(), meant.family()) << c.points;
+        EXPECT_EQ(shown.styleName(), meant.styleName()) << c.points;
+        EXPECT_EQ(shown.pixelSize(), meant.pixelSize()) << c.points;
+        EXPECT_EQ(font.families().front(), guitest::kReferenceFont) << c.points;
     }
 }
 

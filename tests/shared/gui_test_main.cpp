@@ -1,4 +1,7 @@
-// The main of the test programs that drive windows: the application must exist before any widget.
+// The main of the test programs that drive windows: the application must exist before any widget,
+// and the windows are drawn in the programs' style.
+#include "shared/program_style.hpp"
+
 #include <QApplication>
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -22,5 +25,6 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication application(argc, argv);
+    tessera::ui::UseProgramStyle();
     return RUN_ALL_TESTS();
 }
