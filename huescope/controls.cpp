@@ -2,13 +2,28 @@
 
 #include "shared/color.hpp"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QPainter>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
 namespace tessera::huescope {
+namespace {
+
+// Screen readers take a swatch for a picture, not for the frame round it.
+QAccessibleInterface* AccessibleOf(const QString& className, QObject* object) {
+    if (className == QLatin1String(PictureBox::staticMetaObject.className())) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+    }
+    return nullptr;
+}
+
+} // namespace
 
 PictureBox::PictureBox(QWidget& parent) : QFrame(&parent) {
+    static const bool known = (QAccessible::installFactory(AccessibleOf), true);
+    (void)known;
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     setAutoFillBackground(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -37,6 +52,7 @@ PictureBox& AddPictureBox(QWidget& parent, const PictureBoxSpec& design) {
     auto* box = new PictureBox(parent);
     box->setObjectName(design.name);
     box->setAccessibleName(QString::fromUtf8(design.shows));
+    box->setAccessibleDescription(QString::fromUtf8(design.from));
     ui::PlaceTwips(*box, design.rect);
     return *box;
 }
@@ -63,6 +79,7 @@ VScrollBar& AddVScrollBar(QWidget& parent, const ScrollBarSpec& design) {
     auto* bar = new VScrollBar(parent);
     bar->setObjectName(design.name);
     bar->setAccessibleName(QString::fromUtf8(design.holds));
+    bar->setAccessibleDescription(QString("From %1 to %2").arg(design.min).arg(design.max));
     bar->setRange(design.min, design.max);
     bar->setSingleStep(design.smallChange);
     bar->setPageStep(design.largeChange);

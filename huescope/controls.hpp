@@ -28,6 +28,7 @@ struct PictureBoxSpec {
     const char* name;
     std::string_view shows; // what the swatch shows ("Mixed colour"), for screen readers
     ui::TwipsRect rect;
+    std::string_view from = {}; // where its colour comes from ("Mixed by the red, green...")
 };
 PictureBox& AddPictureBox(QWidget& parent, const PictureBoxSpec& design);
 
@@ -53,7 +54,7 @@ struct ScrollBarSpec {
     int smallChange; // an arrow click or key
     int largeChange; // a trough click, Page Up or Page Down
 };
-// The bar starts at its minimum.
+// The bar starts at its minimum; screen readers hear its range as its description.
 VScrollBar& AddVScrollBar(QWidget& parent, const ScrollBarSpec& design);
 
 } // namespace tessera::huescope

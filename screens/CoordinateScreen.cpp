@@ -5,6 +5,7 @@
 #include "shared/color.hpp"
 #include "shared/font.hpp"
 #include "shared/message_box.hpp"
+#include "shared/program_end.hpp"
 
 #include <QAction>
 #include <QFrame>
@@ -70,18 +71,23 @@ CoordinateScreen::CoordinateScreen(const CoordinateScreenLayout& layout)
                                       .backColor = ui::PaleYellow,
                                       .border = true,
                                       .shows = "Station Grid Location"})),
-      cmdComputeLoc(ui::AddButton(Client(), {"cmdComputeLoc",
-                                             "&Compute Location",
-                                             {0, layout.buttonTop, 1800, 495},
-                                             [this] { cmdComputeLoc_Click(); }})),
-      cmdAnother(ui::AddButton(Client(), {"cmdAnother",
-                                          "Compute &Another Location",
-                                          {0, layout.buttonTop, 2500, 495},
-                                          [this] { cmdAnother_Click(); }})),
-      cmdProgramExit(ui::AddButton(
-          Client(), {"cmdProgramExit", "&Exit Program", {0, layout.buttonTop, 1800, 495}, [this] {
-                         cmdProgramExit_Click();
-                     }})) {
+      cmdComputeLoc(
+          ui::AddButton(Client(), {"cmdComputeLoc",
+                                   "&Compute Location",
+                                   {0, layout.buttonTop, 1800, 495},
+                                   [this] { cmdComputeLoc_Click(); },
+                                   "Shows the grid locator of the station's coordinates"})),
+      cmdAnother(
+          ui::AddButton(Client(), {"cmdAnother",
+                                   "Compute &Another Location",
+                                   {0, layout.buttonTop, 2500, 495},
+                                   [this] { cmdAnother_Click(); },
+                                   "Empties the boxes and the locator for another station"})),
+      cmdProgramExit(ui::AddButton(Client(), {"cmdProgramExit",
+                                              "&Exit Program",
+                                              {0, layout.buttonTop, 1800, 495},
+                                              [this] { cmdProgramExit_Click(); },
+                                              ui::kEndsTheProgram})) {
     SetInnerSizeTwips(layout.innerWidth, layout.innerHeight);
     SetBackColor(ui::PaleBlue);
     SetFormFont(ui::ScreenFont(8.25, true));
@@ -119,13 +125,15 @@ void CoordinateScreen::Form_Load() {
 }
 
 QLineEdit& CoordinateScreen::AddEntryBox(const char* name, std::string_view holds,
-                                         const ui::TwipsRect& rect, int maxLength) {
+                                         std::string_view accepts, const ui::TwipsRect& rect,
+                                         int maxLength) {
     return ui::AddTextBox(Client(), {.name = name,
                                      .holds = holds,
                                      .rect = rect,
                                      .maxLength = maxLength,
                                      .font = ui::ScreenFont(12, true),
-                                     .backColor = ui::PaleYellow});
+                                     .backColor = ui::PaleYellow,
+                                     .accepts = accepts});
 }
 
 void CoordinateScreen::AddCaption(const char* name, std::string_view caption,

@@ -21,6 +21,10 @@ class QMenu;
 
 namespace tessera {
 
+// What the degree boxes of both screens accept, for screen readers.
+inline constexpr const char* kLongitudeDegrees = "Mandatory: whole degrees from 0 to 180";
+inline constexpr const char* kLatitudeDegrees = "Mandatory: whole degrees from 0 to 90";
+
 // Where a coordinate screen puts what the GPS and the MAP screens have in common, in twips.
 struct CoordinateScreenLayout {
     int innerWidth;
@@ -59,11 +63,11 @@ protected:
     // Which locator text a passed entry shows.
     virtual LocatorChoice ChooseLocator(const Passed& entry) const = 0;
 
-    // The screen's own controls, in the look both screens share: an entry box, a 9.75 point
-    // bold caption (a row label or column head) and the note under it that says whether its box
-    // must be filled.
-    QLineEdit& AddEntryBox(const char* name, std::string_view holds, const ui::TwipsRect& rect,
-                           int maxLength);
+    // The screen's own controls, in the look both screens share: an entry box (what it holds and
+    // what it accepts, for screen readers), a 9.75 point bold caption (a row label or column
+    // head) and the note under it that says whether its box must be filled.
+    QLineEdit& AddEntryBox(const char* name, std::string_view holds, std::string_view accepts,
+                           const ui::TwipsRect& rect, int maxLength);
     void AddCaption(const char* name, std::string_view caption, const ui::TwipsRect& rect,
                     ui::Align align = ui::Align::Left);
     enum class Need { Mandatory, Optional };

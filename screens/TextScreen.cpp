@@ -22,7 +22,10 @@ TextScreen::TextScreen(const TextScreenDesign& design)
                                       .caption = "",
                                       .rect = design.textRect,
                                       .font = ui::ScreenFont(12, true)})),
-      cmdOK(ui::AddButton(Client(), {"cmdOK", "&OK", design.okRect, [this] { cmdOK_Click(); }})) {
+      cmdOK(ui::AddButton(Client(), {"cmdOK", "&OK", design.okRect, [this] { cmdOK_Click(); },
+                                     design.shownByOK != nullptr
+                                         ? "Closes this help and goes back to its screen"
+                                         : "Closes this window"})) {
     SetInnerSizeTwips(design.innerWidth, design.innerHeight);
     SetBackColor(design.backColor);
     SetFormFont(ui::ScreenFont(8.25, true));

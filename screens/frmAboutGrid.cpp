@@ -27,8 +27,11 @@ frmAboutGrid::frmAboutGrid()
                                    .to = {7255, 1470},
                                    .color = ui::LighterGrey,
                                    .width = 2})),
-      cmdOK(ui::AddButton(Client(),
-                          {"cmdOK", "OK", {0, 3240, 1215, 495}, [this] { cmdOK_Click(); }})) {
+      cmdOK(ui::AddButton(Client(), {"cmdOK",
+                                     "OK",
+                                     {0, 3240, 1215, 495},
+                                     [this] { cmdOK_Click(); },
+                                     "Closes this window and goes back to the opening screen"})) {
     SetInnerSizeTwips(7575, 4065);
     SetBackColor(ui::LightGreen);
     SetFormFont(ui::ScreenFont(8.25, true));

@@ -99,12 +99,16 @@ frmAvailGrid::frmAvailGrid()
       linTop(AddFrameLine(Client(), "linTop")), linLeft(AddFrameLine(Client(), "linLeft")),
       linRight(AddFrameLine(Client(), "linRight")), linBottom(AddFrameLine(Client(), "linBottom")),
       linSeparator(AddPlacedLine(Client(), "linSeparator", ui::LighterGrey, 2)),
-      cmdOK(ui::AddButton(Client(),
-                          {"cmdOK", "&OK", {0, 9525, 1800, 495}, [this] { cmdOK_Click(); }})),
-      cmdProgramExit(
-          ui::AddButton(Client(), {"cmdProgramExit", "&Exit Program", {0, 9525, 1800, 495}, [this] {
-                                       cmdProgramExit_Click();
-                                   }})) {
+      cmdOK(ui::AddButton(Client(), {"cmdOK",
+                                     "&OK",
+                                     {0, 9525, 1800, 495},
+                                     [this] { cmdOK_Click(); },
+                                     "Closes this window and goes back to the opening screen"})),
+      cmdProgramExit(ui::AddButton(Client(), {"cmdProgramExit",
+                                              "&Exit Program",
+                                              {0, 9525, 1800, 495},
+                                              [this] { cmdProgramExit_Click(); },
+                                              ui::kEndsTheProgram})) {
     // Room under the author box for the buttons, with the margin the other windows keep.
     SetInnerSizeTwips(10530, 10320);
     SetBackColor(ui::LightGreen);

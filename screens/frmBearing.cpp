@@ -8,6 +8,7 @@
 #include "shared/color.hpp"
 #include "shared/font.hpp"
 #include "shared/message_box.hpp"
+#include "shared/program_end.hpp"
 
 #include <QAction>
 #include <QEventLoop>
@@ -58,14 +59,19 @@ QLabel& AddOutput(QWidget& parent, const char* name, const ui::TwipsRect& rect,
                                  .shows = shows});
 }
 
-QLineEdit& AddEntryBox(QWidget& parent, const char* name, std::string_view holds, int left,
-                       int top) {
+// What the latitude and the longitude boxes accept, for screen readers.
+constexpr const char* kLatitudeDegrees = "Mandatory: decimal degrees from 0 to 90";
+constexpr const char* kLongitudeDegrees = "Mandatory: decimal degrees from 0 to 180";
+
+QLineEdit& AddEntryBox(QWidget& parent, const char* name, std::string_view holds,
+                       std::string_view accepts, int left, int top) {
     return ui::AddTextBox(parent, {.name = name,
                                    .holds = holds,
                                    .rect = {left, top, 1100, 360},
                                    .maxLength = 8,
                                    .font = ui::ScreenFont(9.75, true),
-                                   .backColor = ui::PaleYellow});
+                                   .backColor = ui::PaleYellow,
+                                   .accepts = accepts});
 }
 
 QFrame& AddHemisphereFrame(QWidget& parent, const char* name, std::string_view holds,
@@ -103,6 +109,16 @@ void AddGroupFrame(QWidget& parent, const char* group, ui::TwipsPoint from, ui::
             parent,
             {.name = name.c_str(), .from = side.from, .to = side.to, .color = kFrameLineColor});
     }
+}
+
+// A size in points is a whole number of pixels only at some resolutions, and Qt rounds the others
+// to the nearest pixel: at 120 DPI the station lists' 7.5 points, 12.5 pixels, become 13, and a
+// station line no longer fits the list's width. Rounded down instead, a line takes no more of the
+// width than it does at 96 DPI.
+void RoundFontDown(QWidget& list) {
+    QFont font = list.font();
+    font.setPixelSize(static_cast<int>(font.pointSizeF() * ui::LogicalDpi(list) / 72));
+    list.setFont(font);
 }
 
 std::string TextOf(const QLineEdit& box) {
@@ -150,33 +166,39 @@ frmBearing::frmBearing()
       cmdLocalData(ui::AddButton(Client(), {"cmdLocalData",
                                             "Coordinate &Data Base",
                                             {1410, 1130, 2200, 300},
-                                            [this] { cmdLocalData_Click(); }})),
+                                            [this] { cmdLocalData_Click(); },
+                                            "Lists the stations of local.txt to pick from"})),
       fraLocalLat(AddHemisphereFrame(Client(), "fraLocalLat", "Local latitude hemisphere",
                                      {1660, 1475, 1700, 400})),
       optLocalNorth(AddHemisphere(fraLocalLat, "optLocalNorth", "North", 0)),
       optLocalSouth(AddHemisphere(fraLocalLat, "optLocalSouth", "South", 1)),
-      txtLocalLat(AddEntryBox(Client(), "txtLocalLat", "Local latitude", 3560, 1540)),
+      txtLocalLat(
+          AddEntryBox(Client(), "txtLocalLat", "Local latitude", kLatitudeDegrees, 3560, 1540)),
       fraLocalLong(AddHemisphereFrame(Client(), "fraLocalLong", "Local longitude hemisphere",
                                       {1425, 2040, 1935, 525})),
       optLocalWest(AddHemisphere(fraLocalLong, "optLocalWest", "West", 0)),
       optLocalEast(AddHemisphere(fraLocalLong, "optLocalEast", "East", 1)),
-      txtLocalLong(AddEntryBox(Client(), "txtLocalLong", "Local longitude", 3560, 2100)),
+      txtLocalLong(
+          AddEntryBox(Client(), "txtLocalLong", "Local longitude", kLongitudeDegrees, 3560, 2100)),
       lblOtherStation(AddCaption(Client(), "lblOtherStation", "Distant Station Coordinates",
                                  {6150, 800, 3000, 300}, 9.75, ui::Align::Center)),
       cmdDistantData(ui::AddButton(Client(), {"cmdDistantData",
                                               "Coordinate Data &Base",
                                               {6550, 1130, 2200, 300},
-                                              [this] { cmdDistantData_Click(); }})),
+                                              [this] { cmdDistantData_Click(); },
+                                              "Lists the stations of distant.txt to pick from"})),
       fraDistantLat(AddHemisphereFrame(Client(), "fraDistantLat", "Distant latitude hemisphere",
                                        {6800, 1475, 1700, 400})),
       optDistNorth(AddHemisphere(fraDistantLat, "optDistNorth", "North", 0)),
       optDistSouth(AddHemisphere(fraDistantLat, "optDistSouth", "South", 1)),
-      txtDistantLat(AddEntryBox(Client(), "txtDistantLat", "Distant latitude", 8700, 1540)),
+      txtDistantLat(
+          AddEntryBox(Client(), "txtDistantLat", "Distant latitude", kLatitudeDegrees, 8700, 1540)),
       fraDistantLong(AddHemisphereFrame(Client(), "fraDistantLong", "Distant longitude hemisphere",
                                         {6840, 2035, 1700, 400})),
       optDistWest(AddHemisphere(fraDistantLong, "optDistWest", "West", 0)),
       optDistEast(AddHemisphere(fraDistantLong, "optDistEast", "East", 1)),
-      txtDistantLong(AddEntryBox(Client(), "txtDistantLong", "Distant longitude", 8700, 2100)),
+      txtDistantLong(AddEntryBox(Client(), "txtDistantLong", "Distant longitude", kLongitudeDegrees,
+                                 8700, 2100)),
       lblBearingOut(AddOutput(Client(), "lblBearingOut", {1910, 3825, 1200, 360},
                               "Bearing To Distant Station (Degrees)")),
       lblKiloOut(
@@ -189,19 +211,24 @@ frmBearing::frmBearing()
                                        .align = ui::Align::Center,
                                        .foreColor = kLocalRed,
                                        .backColor = kLocalGreen,
-                                       .border = true})),
+                                       .border = true,
+                                       .shows = "The two stations are the same"})),
       cmdComputeBearing(ui::AddButton(Client(), {"cmdComputeBearing",
                                                  "&Compute Bearing",
                                                  {0, 4500, 1900, 495},
-                                                 [this] { cmdComputeBearing_Click(); }})),
+                                                 [this] { cmdComputeBearing_Click(); },
+                                                 "Shows the bearing and the distance from the "
+                                                 "local to the distant station"})),
       cmdAnother(ui::AddButton(Client(), {"cmdAnother",
                                           "Compute &Another Bearing",
                                           {0, 4500, 2500, 495},
-                                          [this] { cmdAnother_Click(); }})),
+                                          [this] { cmdAnother_Click(); },
+                                          "Empties the boxes and the results for other stations"})),
       cmdProgramExit(ui::AddButton(Client(), {"cmdProgramExit",
                                               "&Exit Program",
                                               {0, 4500, 1900, 495},
-                                              [this] { cmdProgramExit_Click(); }})),
+                                              [this] { cmdProgramExit_Click(); },
+                                              ui::kEndsTheProgram})),
       lblLocSelect(AddCaption(Client(), "lblLocSelect", "", {3250, 5300, 4500, 300}, 9.75,
                               ui::Align::Center)),
       lstDataLocal(AddStationList(Client(), {.name = "lstDataLocal",
@@ -255,6 +282,10 @@ frmBearing::frmBearing()
                  &optLocalEast, &optDistNorth, &optDistSouth, &optDistWest, &optDistEast,
                  &lstDataLocal, &cmdLocalData, &cmdDistantData, &lstDataDistant});
 
+    lstDataLocal.setAccessibleDescription("Picking a line fills in the local station");
+    lstDataDistant.setAccessibleDescription("Picking a line fills in the distant station");
+    RoundFontDown(lstDataLocal);
+    RoundFontDown(lstDataDistant);
     connect(&lstDataLocal, &StationList::SelectedLineChanged, this,
             [this] { lstDataLocal_Click(); });
     connect(&lstDataDistant, &StationList::SelectedLineChanged, this,

@@ -7,6 +7,11 @@
 #include <QLineEdit>
 
 namespace tessera {
+namespace {
+
+constexpr const char* kDecimalMinutes = "Optional: decimal minutes from 0 to 60";
+
+} // namespace
 
 frmGPSCoord::frmGPSCoord()
     : CoordinateScreen({.innerWidth = 7365,
@@ -20,10 +25,14 @@ frmGPSCoord::frmGPSCoord()
                         .gridTop = 3400,
                         .buttonTop = 4000,
                         .help = []() -> ui::Form& { return GPSHelp(); }}),
-      txtLongDeg(AddEntryBox("txtLongDeg", "Longitude degrees", {2040, 1550, 800, 420}, 3)),
-      txtLongMin(AddEntryBox("txtLongMin", "Longitude minutes", {3480, 1550, 1200, 420}, 7)),
-      txtLatDeg(AddEntryBox("txtLatDeg", "Latitude degrees", {2040, 2270, 800, 420}, 3)),
-      txtLatMin(AddEntryBox("txtLatMin", "Latitude minutes", {3480, 2270, 1200, 420}, 7)) {
+      txtLongDeg(AddEntryBox("txtLongDeg", "Longitude degrees", kLongitudeDegrees,
+                             {2040, 1550, 800, 420}, 3)),
+      txtLongMin(AddEntryBox("txtLongMin", "Longitude minutes", kDecimalMinutes,
+                             {3480, 1550, 1200, 420}, 7)),
+      txtLatDeg(AddEntryBox("txtLatDeg", "Latitude degrees", kLatitudeDegrees,
+                            {2040, 2270, 800, 420}, 3)),
+      txtLatMin(AddEntryBox("txtLatMin", "Latitude minutes", kDecimalMinutes,
+                            {3480, 2270, 1200, 420}, 7)) {
     // The column heads centre over their boxes; "(Mandatory)", not centred in its label, is
     // placed so that its text stands under the middle of the degree column all the same.
     AddCaption("lblDegrees", "Degrees", {1840, 970, 1200, 270}, ui::Align::Center);

@@ -28,23 +28,32 @@ frmGridOpen::frmGridOpen()
                                        .font = ui::ScreenFont(18, true),
                                        .align = ui::Align::Center})),
       cmdGPS(ui::AddButton(
-          Client(),
-          {"cmdGPS", "&GPS Coordinates", {0, 2600, 1185, 495}, [this] { cmdGPS_Click(); }})),
+          Client(), {"cmdGPS",
+                     "&GPS Coordinates",
+                     {0, 2600, 1185, 495},
+                     [this] { cmdGPS_Click(); },
+                     "Grid locator from coordinates in GPS format: degrees and decimal minutes"})),
       cmdMAP(ui::AddButton(
-          Client(),
-          {"cmdMAP", "&MAP Coordinates", {0, 2640, 1305, 495}, [this] { cmdMAP_Click(); }})),
+          Client(), {"cmdMAP",
+                     "&MAP Coordinates",
+                     {0, 2640, 1305, 495},
+                     [this] { cmdMAP_Click(); },
+                     "Grid locator from coordinates in map format: degrees, minutes and seconds"})),
       cmdBearing(ui::AddButton(Client(), {"cmdBearing",
                                           "&Bearing Calculator",
                                           {0, 2600, 1425, 495},
-                                          [this] { cmdBearing_Click(); }})),
+                                          [this] { cmdBearing_Click(); },
+                                          "Bearing and distance from your station to another"})),
       cmdLocation(ui::AddButton(Client(), {"cmdLocation",
                                            "&Station Location",
                                            {0, 2600, 1185, 495},
-                                           [this] { cmdLocation_Click(); }})),
-      cmdProgramExit(
-          ui::AddButton(Client(), {"cmdProgramExit", "&Exit Program", {0, 2600, 1185, 495}, [this] {
-                                       cmdProgramExit_Click();
-                                   }})) {
+                                           [this] { cmdLocation_Click(); },
+                                           "Longitude and latitude from a grid locator"})),
+      cmdProgramExit(ui::AddButton(Client(), {"cmdProgramExit",
+                                              "&Exit Program",
+                                              {0, 2600, 1185, 495},
+                                              [this] { cmdProgramExit_Click(); },
+                                              ui::kEndsTheProgram})) {
     SetInnerSizeTwips(9765, 4095);
     SetBackColor(ui::PaleBlue);
     SetFormFont(ui::ScreenFont(8.25, true));

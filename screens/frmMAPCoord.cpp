@@ -17,6 +17,9 @@ constexpr int kLabelWidth = 2700;
 constexpr int kNoteWidth = 1500;
 constexpr int kLabelHeight = 270;
 
+constexpr const char* kWholeMinutes = "Optional: whole minutes from 0 to 60";
+constexpr const char* kWholeSeconds = "Optional: whole seconds from 0 to 60";
+
 ui::TwipsRect LabelAt(int left, int top) {
     return {left, top, kLabelWidth, kLabelHeight};
 }
@@ -39,12 +42,18 @@ frmMAPCoord::frmMAPCoord()
                         .gridTop = 6170,
                         .buttonTop = 6850,
                         .help = []() -> ui::Form& { return MAPHelp(); }}),
-      txtLongDeg(AddEntryBox("txtLongDeg", "Longitude degrees", {3800, 1252, 1200, 420}, 3)),
-      txtLongMin(AddEntryBox("txtLongMin", "Longitude minutes", {5820, 1977, 1200, 420}, 2)),
-      txtLongSec(AddEntryBox("txtLongSec", "Longitude seconds", {5820, 2702, 1200, 420}, 2)),
-      txtLatDeg(AddEntryBox("txtLatDeg", "Latitude degrees", {3800, 3427, 1200, 420}, 2)),
-      txtLatMin(AddEntryBox("txtLatMin", "Latitude minutes", {5820, 4152, 1200, 420}, 2)),
-      txtLatSec(AddEntryBox("txtLatSec", "Latitude seconds", {5820, 4972, 1200, 420}, 2)) {
+      txtLongDeg(AddEntryBox("txtLongDeg", "Longitude degrees", kLongitudeDegrees,
+                             {3800, 1252, 1200, 420}, 3)),
+      txtLongMin(AddEntryBox("txtLongMin", "Longitude minutes", kWholeMinutes,
+                             {5820, 1977, 1200, 420}, 2)),
+      txtLongSec(AddEntryBox("txtLongSec", "Longitude seconds", kWholeSeconds,
+                             {5820, 2702, 1200, 420}, 2)),
+      txtLatDeg(AddEntryBox("txtLatDeg", "Latitude degrees", kLatitudeDegrees,
+                            {3800, 3427, 1200, 420}, 2)),
+      txtLatMin(
+          AddEntryBox("txtLatMin", "Latitude minutes", kWholeMinutes, {5820, 4152, 1200, 420}, 2)),
+      txtLatSec(
+          AddEntryBox("txtLatSec", "Latitude seconds", kWholeSeconds, {5820, 4972, 1200, 420}, 2)) {
     const struct {
         const char* label;
         const char* caption;

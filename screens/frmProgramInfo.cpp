@@ -63,7 +63,11 @@ frmProgramInfo::frmProgramInfo()
     for (std::size_t i = 0; i < dummies_.size(); ++i) {
         const auto& dummy = kDummies[i];
         ui::CommandButton& button =
-            ui::AddButton(Client(), {dummy.name, dummy.caption, {1000, dummy.top, 1900, 495}});
+            ui::AddButton(Client(), {dummy.name,
+                                     dummy.caption,
+                                     {1000, dummy.top, 1900, 495},
+                                     {},
+                                     "A picture of the opening screen's button for this function"});
         // Pressed by a click or its access key it does nothing, and it never takes the focus
         // from OK, not even by Tab.
         button.setFocusPolicy(Qt::NoFocus);

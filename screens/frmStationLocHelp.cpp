@@ -8,14 +8,9 @@
 #include "shared/color.hpp"
 #include "shared/font.hpp"
 #include "shared/print_window.hpp"
-#include "shared/twips.hpp"
 
-#include <QEvent>
-#include <QFontMetricsF>
 #include <QLabel>
-#include <QPainter>
-#include <QTextLayout>
-#include <algorithm>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -97,50 +92,11 @@ std::string Column(std::string_view TableRow::*cell) {
 // like gap above and below it.
 constexpr int kTextLineTwips = 240;
 
-// Paints a label's text, broken at its width as the label breaks it, with its lines a fixed
-// distance apart instead of the font's own line spacing.
-class LinePitch : public QObject {
-public:
-    LinePitch(QLabel& label, int twips) : QObject(&label), label_(label), twips_(twips) {
-        label.installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched != &label_ || event->type() != QEvent::Paint) {
-            return false;
-        }
-        Paint();
-        return true;
-    }
-
-private:
-    void Paint() const {
-        QPainter painter(&label_);
-        painter.setPen(label_.palette().color(label_.foregroundRole()));
-        const QRect room = label_.contentsRect();
-        const qreal pitch = std::max<qreal>(ui::TwipsToPixels(twips_, ui::LogicalDpi(label_)),
-                                            QFontMetricsF(label_.font(), &label_).lineSpacing());
-        QTextOption option(Qt::AlignLeft);
-        option.setWrapMode(QTextOption::WordWrap);
-        qreal top = 0;
-        for (const QString& paragraph : label_.text().split('\n')) {
-            QTextLayout layout(QString(paragraph).remove('\r'), label_.font(), &label_);
-            layout.setTextOption(option);
-            layout.beginLayout();
-            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-                line.setLineWidth(room.width());
-                line.setPosition(QPointF(0, top));
-                top += pitch;
-            }
-            layout.endLayout();
-            layout.draw(&painter, room.topLeft());
-        }
-    }
-
-    QLabel& label_;
-    int twips_;
-};
+// The table's rows stand 13 pixels apart on a 96 DPI screen, the reference font's own spacing
+// there, and as many twips apart at any other resolution: in the font's own spacing, rounded to
+// whole pixels, the heading and twenty rows would need more than the columns' height at 120 and
+// 144 DPI, and the last row would be cut off.
+constexpr int kTableLineTwips = 195;
 
 QLabel& AddColumn(QWidget& parent, const char* name, int left, int width) {
     return ui::AddLabel(parent, {.name = name,
@@ -166,18 +122,26 @@ frmStationLocHelp::frmStationLocHelp()
       lblLatitude(AddColumn(Client(), "lblLatitude", 3880, 1300)),
       lblLatDir(AddColumn(Client(), "lblLatDir", 5430, 850)),
       lblGridSquare(AddColumn(Client(), "lblGridSquare", 6530, 1200)),
-      cmdOK(ui::AddButton(Client(),
-                          {"cmdOK", "&OK", {0, 8750, 1215, 495}, [this] { cmdOK_Click(); }})),
-      cmdPrint(ui::AddButton(Client(), {"cmdPrint", "&Print Help", {0, 8750, 1215, 495}, [this] {
-                                            cmdPrint_Click();
-                                        }})) {
+      cmdOK(ui::AddButton(Client(), {"cmdOK",
+                                     "&OK",
+                                     {0, 8750, 1215, 495},
+                                     [this] { cmdOK_Click(); },
+                                     "Closes this help and goes back to its screen"})),
+      cmdPrint(ui::AddButton(Client(), {"cmdPrint",
+                                        "&Print Help",
+                                        {0, 8750, 1215, 495},
+                                        [this] { cmdPrint_Click(); },
+                                        "Prints this help with its table"})) {
     // The help text ends at 8535 twips and the buttons stand from 8750 to 9245: as much room
     // again below them as between the text and them.
     SetInnerSizeTwips(9030, 9460);
     SetBackColor(ui::PaleBlue);
     SetFormFont(ui::ScreenFont(8.25, true));
     SetTabOrder({&cmdOK, &cmdPrint});
-    new LinePitch(lblText, kTextLineTwips);
+    new ui::LinePitch(lblText, kTextLineTwips);
+    for (QLabel* column : {&lblLongitude, &lblLongDir, &lblLatitude, &lblLatDir, &lblGridSquare}) {
+        new ui::LinePitch(*column, kTableLineTwips);
+    }
 }
 
 void frmStationLocHelp::Form_Load() {

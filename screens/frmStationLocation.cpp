@@ -8,6 +8,7 @@
 #include "shared/color.hpp"
 #include "shared/font.hpp"
 #include "shared/message_box.hpp"
+#include "shared/program_end.hpp"
 
 #include <QAction>
 #include <QLabel>
@@ -63,7 +64,8 @@ frmStationLocation::frmStationLocation()
                                         .rect = {4640, 725, 1300, 420},
                                         .maxLength = kAnyLength,
                                         .font = ui::ScreenFont(12, true),
-                                        .backColor = ui::PaleYellow})),
+                                        .backColor = ui::PaleYellow,
+                                        .accepts = "4 or 6 characters, such as FN31 or FN31pr"})),
       lblLongOutGPS(AddOutputBox(Client(), "lblLongOutGPS", {2842, 2000, 1900, 350},
                                  "Station longitude, GPS coordinates")),
       lblLongDirGPS(AddOutputBox(Client(), "lblLongDirGPS", {4942, 2000, 400, 350},
@@ -83,15 +85,20 @@ frmStationLocation::frmStationLocation()
       cmdCompLoc(ui::AddButton(Client(), {"cmdCompLoc",
                                           "&Compute Station Location",
                                           {0, 3315, 2500, 495},
-                                          [this] { cmdCompLoc_Click(); }})),
+                                          [this] { cmdCompLoc_Click(); },
+                                          "Shows the longitude and latitude the grid locator "
+                                          "stands for"})),
       cmdAnother(ui::AddButton(Client(), {"cmdAnother",
                                           "Compute &Another Location",
                                           {0, 3315, 2600, 495},
-                                          [this] { cmdAnother_Click(); }})),
-      cmdProgramExit(
-          ui::AddButton(Client(), {"cmdProgramExit", "&Exit Program", {0, 3315, 1450, 495}, [this] {
-                                       cmdProgramExit_Click();
-                                   }})) {
+                                          [this] { cmdAnother_Click(); },
+                                          "Empties the locator and the results for another "
+                                          "station"})),
+      cmdProgramExit(ui::AddButton(Client(), {"cmdProgramExit",
+                                              "&Exit Program",
+                                              {0, 3315, 1450, 495},
+                                              [this] { cmdProgramExit_Click(); },
+                                              ui::kEndsTheProgram})) {
     SetInnerSizeTwips(8685, 4080);
     SetBackColor(ui::PaleBlue);
     SetFormFont(ui::ScreenFont(8.25, true));

@@ -68,9 +68,25 @@ bool FrameKnown(const QWidget& window) {
         return true;
     }
     const QWindow* handle = window.windowHandle();
+    if (handle == nullptr) {
+        return false;
+    }
+    // While a window manager puts a window into its frame, the window system can be asked in
+    // between: the window then sits in a frame not yet grown round it, and some margins come out
+    // negative, or in the frame's top left corner, before it is moved to its place under the
+    // title bar. On a loaded machine such a reading comes with a window event of its own; it is
+    // no frame yet.
+    const QMargins frame = handle->frameMargins();
+    const bool negative =
+        frame.left() < 0 || frame.top() < 0 || frame.right() < 0 || frame.bottom() < 0;
+    const bool inTheCorner =
+        frame.left() == 0 && frame.top() == 0 && (frame.right() > 0 || frame.bottom() > 0);
+    if (negative || inTheCorner) {
+        return false;
+    }
     // A window system that frames windows only when they are shown reports no frame before; one
     // that draws none at all says so by then.
-    return handle != nullptr && (!handle->frameMargins().isNull() || handle->isExposed());
+    return !frame.isNull() || handle->isExposed();
 }
 
 QMargins WindowFrame(const QWidget& window) {

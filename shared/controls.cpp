@@ -3,7 +3,11 @@
 #include "shared/caption.hpp"
 #include "shared/color.hpp"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
+#include <QEvent>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -12,6 +16,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QRadioButton>
+#include <QStringList>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <algorithm>
@@ -49,6 +54,43 @@ void Prepare(QWidget& control, const char* name, const TwipsRect& rect,
         control.setFont(*font);
     }
     PlaceTwips(control, rect);
+}
+
+// The frame of a choice of options, told apart from other frames for screen readers.
+class OptionFrame : public QFrame {
+public:
+    using QFrame::QFrame;
+};
+
+// What screen readers make of the controls Qt does not know: a frame of options is a group, a
+// line a separator. Other frames and widgets stay as Qt has them.
+QAccessibleInterface* AccessibleOf(const QString& className, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (widget == nullptr) {
+        return nullptr;
+    }
+    if (className == QLatin1String(LineControl::staticMetaObject.className())) {
+        return new QAccessibleWidget(widget, QAccessible::Separator);
+    }
+    if (className == QLatin1String("QFrame") && dynamic_cast<OptionFrame*>(widget) != nullptr) {
+        return new QAccessibleWidget(widget, QAccessible::Grouping);
+    }
+    return nullptr;
+}
+
+void KnowAccessibleRoles() {
+    static const bool installed = (QAccessible::installFactory(AccessibleOf), true);
+    (void)installed;
+}
+
+// A frame is described by its options' captions, as they are added.
+void DescribeByOptions(QFrame& frame) {
+    QStringList captions;
+    for (const QRadioButton* option :
+         frame.findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly)) {
+        captions.append(QString::fromStdString(LabelText(option->text().toStdString())));
+    }
+    frame.setAccessibleDescription(captions.join(" or "));
 }
 
 QAction& Named(QAction& action, const char* name, std::function<void()> triggered) {
@@ -145,12 +187,62 @@ QLabel& AddLabel(QWidget& parent, const LabelSpec& design) {
     return *label;
 }
 
+LinePitch::LinePitch(QLabel& label, int twips) : QObject(&label), label_(label), twips_(twips) {
+    label.installEventFilter(this);
+}
+
+std::vector<std::unique_ptr<QTextLayout>> LinePitch::Layout() const {
+    const qreal pitch = std::max(twips_ * LogicalDpi(label_) / kTwipsPerInch,
+                                 QFontMetricsF(label_.font(), &label_).height());
+    QTextOption option(label_.alignment() & Qt::AlignHorizontal_Mask);
+    option.setWrapMode(QTextOption::WordWrap);
+    const int width = label_.contentsRect().width();
+    std::vector<std::unique_ptr<QTextLayout>> paragraphs;
+    qreal top = 0;
+    for (const QString& paragraph : label_.text().split('\n')) {
+        auto& layout = *paragraphs.emplace_back(
+            std::make_unique<QTextLayout>(QString(paragraph).remove('\r'), label_.font(), &label_));
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            line.setPosition(QPointF(0, top));
+            top += pitch;
+        }
+        layout.endLayout();
+    }
+    return paragraphs;
+}
+
+QRectF LinePitch::TextRect() const {
+    QRectF drawn;
+    for (const auto& paragraph : Layout()) {
+        for (int i = 0; i < paragraph->lineCount(); ++i) {
+            drawn |= paragraph->lineAt(i).naturalTextRect();
+        }
+    }
+    return drawn.translated(label_.contentsRect().topLeft());
+}
+
+bool LinePitch::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != &label_ || event->type() != QEvent::Paint) {
+        return false;
+    }
+    QPainter painter(&label_);
+    painter.setPen(label_.palette().color(label_.foregroundRole()));
+    for (const auto& paragraph : Layout()) {
+        paragraph->draw(&painter, label_.contentsRect().topLeft());
+    }
+    return true;
+}
+
 QLineEdit& AddTextBox(QWidget& parent, const TextBoxSpec& design) {
     auto* box = new QLineEdit(&parent);
     Prepare(*box, design.name, design.rect, design.font);
     box->setMaxLength(design.maxLength);
     box->setAlignment(AlignmentOf(design.align) | Qt::AlignVCenter);
     box->setAccessibleName(Text(design.holds));
+    box->setAccessibleDescription(Text(design.accepts));
     if (design.backColor) {
         SetColor(*box, QPalette::Base, *design.backColor);
     }
@@ -158,7 +250,8 @@ QLineEdit& AddTextBox(QWidget& parent, const TextBoxSpec& design) {
 }
 
 QFrame& AddFrame(QWidget& parent, const FrameSpec& design) {
-    auto* frame = new QFrame(&parent);
+    KnowAccessibleRoles();
+    auto* frame = new OptionFrame(&parent);
     Prepare(*frame, design.name, design.rect, std::nullopt);
     frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
     frame->setAccessibleName(Text(design.holds));
@@ -172,6 +265,8 @@ QFrame& AddFrame(QWidget& parent, const FrameSpec& design) {
 QRadioButton& AddOption(QFrame& frame, const OptionSpec& design) {
     auto* option = new OptionButton(design.caption, frame);
     Prepare(*option, design.name, design.rect, design.font);
+    option->setAccessibleDescription(frame.accessibleName());
+    DescribeByOptions(frame);
     // A frame's options are one Tab stop, the chosen one, whether the user or the program chose
     // it.
     QObject::connect(option, &QRadioButton::toggled, option, [option, &frame](bool checked) {
@@ -189,6 +284,7 @@ CommandButton& AddButton(QWidget& parent, const ButtonSpec& design) {
     auto* button = new CommandButton(parent);
     Prepare(*button, design.name, design.rect, std::nullopt);
     button->setText(Text(design.caption));
+    button->setAccessibleDescription(Text(design.does));
     if (design.clicked) {
         QObject::connect(button, &QPushButton::clicked, button, design.clicked);
     }
@@ -229,6 +325,7 @@ void LineControl::showEvent(QShowEvent* event) {
 }
 
 LineControl& AddLine(QWidget& parent, const LineSpec& design) {
+    KnowAccessibleRoles();
     auto* line = new LineControl(parent, design.color, design.width);
     line->setObjectName(design.name);
     line->SetEnds(design.from, design.to);

@@ -5,10 +5,13 @@
 #include <QColor>
 #include <QFont>
 #include <QPushButton>
+#include <QTextLayout>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 class QAction;
 class QFrame;
@@ -55,6 +58,33 @@ struct LabelSpec {
 // Labels break their text into lines at their width.
 QLabel& AddLabel(QWidget& parent, const LabelSpec& design);
 
+// Draws a label's text, broken at its width as the label breaks it and aligned as the label
+// aligns it, with its lines a fixed number of twips apart instead of the font's own line spacing
+// (never closer than the font's height): the lines then stand in proportion to the rest of the
+// window at every resolution, where the font's spacing, in whole pixels, does not. It becomes a
+// child of the label.
+class LinePitch : public QObject {
+    Q_OBJECT
+
+public:
+    LinePitch(QLabel& label, int twips);
+
+    // Where the lines are drawn within the label: from the top of the first to the bottom of the
+    // last, as wide as the widest.
+    QRectF TextRect() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The label's text, a layout for each paragraph, each line at its place within the label's
+    // contents.
+    std::vector<std::unique_ptr<QTextLayout>> Layout() const;
+
+    QLabel& label_;
+    int twips_;
+};
+
 struct TextBoxSpec {
     const char* name;
     std::string_view holds; // what is typed into it ("Longitude degrees"), for screen readers
@@ -63,6 +93,7 @@ struct TextBoxSpec {
     std::optional<QFont> font = {};
     std::optional<std::uint32_t> backColor = {};
     Align align = Align::Center;
+    std::string_view accepts = {}; // what may be typed ("Mandatory: whole degrees from 0 to 180")
 };
 // A single-line text box, empty, that refuses characters past its maximum length.
 QLineEdit& AddTextBox(QWidget& parent, const TextBoxSpec& design);
@@ -73,7 +104,8 @@ struct FrameSpec {
     TwipsRect rect;
     std::optional<std::uint32_t> backColor = {};
 };
-// A frame without caption; the option buttons in it form one choice.
+// A frame without caption; the option buttons in it form one choice. Screen readers hear it as a
+// group named for what it holds, described by its options ("West or East").
 QFrame& AddFrame(QWidget& parent, const FrameSpec& design);
 
 struct OptionSpec {
@@ -83,7 +115,8 @@ struct OptionSpec {
     std::optional<QFont> font = {};
 };
 // The options of one frame take one Tab stop between them, the chosen one; the arrow keys move
-// the choice from option to option in the order they were added, round at the ends.
+// the choice from option to option in the order they were added, round at the ends. An option
+// is described by what its frame holds, as two frames may offer the same captions.
 QRadioButton& AddOption(QFrame& frame, const OptionSpec& design);
 
 struct ButtonSpec {
@@ -91,6 +124,7 @@ struct ButtonSpec {
     std::string_view caption; // "&" marks the access key
     TwipsRect rect;
     std::function<void()> clicked = {};
+    std::string_view does = {}; // what pressing it does ("Ends the program"), for screen readers
 };
 CommandButton& AddButton(QWidget& parent, const ButtonSpec& design);
 
@@ -102,7 +136,8 @@ struct TwipsPoint {
 };
 
 // A straight line between two points of its container, drawn over the controls it crosses (a
-// rule across a label, a frame round a group). It takes no clicks and no focus.
+// rule across a label, a frame round a group). It takes no clicks and no focus; screen readers
+// take it for a separator.
 class LineControl : public QWidget {
     Q_OBJECT
 

@@ -6,4 +6,7 @@ namespace tessera::ui {
 // left. The event procedure that calls it returns straight after; nothing else runs.
 void EndProgram();
 
+// What a button that calls EndProgram tells screen readers it does.
+inline constexpr const char* kEndsTheProgram = "Ends the program";
+
 } // namespace tessera::ui

@@ -40,7 +40,8 @@ public:
                               .rect = {120, 960, 800, 420},
                               .maxLength = 3,
                               .font = ScreenFont(12, true),
-                              .backColor = 0x00D0FFFF});
+                              .backColor = 0x00D0FFFF,
+                              .accepts = "Mandatory: whole degrees"});
         QFrame& frame = AddFrame(Client(), {.name = "fraLong",
                                             .holds = "Longitude hemisphere",
                                             .rect = {120, 1500, 1700, 400},
@@ -101,6 +102,31 @@ TEST_F(Controls, OptionButtonsInAFrameFormOneChoiceWithAccessKeys) {
     QTest::keyClick(form.windowHandle(), Qt::Key_W, Qt::AltModifier);
     EXPECT_TRUE(QTest::qWaitFor([&] { return west.isChecked(); }));
     EXPECT_FALSE(east.isChecked());
+}
+
+// A screen reader hears the frame as a group of its options, each option with the choice it
+// makes (two frames may both offer West), a line as a separator, and what a button does.
+TEST_F(Controls, ScreenReadersHearGroupsOfOptionsLinesAndButtons) {
+    QFrame& frame = Find<QFrame>(form, "fraLong");
+    QAccessibleInterface* group = QAccessible::queryAccessibleInterface(&frame);
+    EXPECT_EQ(group->role(), QAccessible::Grouping);
+    EXPECT_EQ(group->text(QAccessible::Name), "Longitude hemisphere");
+    EXPECT_EQ(group->text(QAccessible::Description), "West or East");
+    EXPECT_EQ(Accessible(Find<QRadioButton>(form, "optEast"), QAccessible::Description),
+              "Longitude hemisphere");
+
+    auto& box = Find<QLineEdit>(form, "txtLongDeg");
+    EXPECT_EQ(Accessible(box, QAccessible::Description), "Mandatory: whole degrees");
+    LineControl& rule =
+        AddLine(form.Client(), {.name = "linRule", .from = {0, 0}, .to = {99, 0}, .color = 0});
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&rule)->role(), QAccessible::Separator);
+    CommandButton& button = AddButton(
+        form.Client(), {"cmdGo", "&Go", {0, 0, 900, 400}, {}, "Goes on to the next station"});
+    EXPECT_EQ(Accessible(button, QAccessible::Name), "Go");
+    EXPECT_EQ(Accessible(button, QAccessible::Description), "Goes on to the next station");
+    // Frames that hold no choice stay plain frames.
+    QFrame plain(&form.Client());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&plain)->role(), QAccessible::Border);
 }
 
 TEST_F(Controls, LinesAreDrawnOverTheLabelsTheyCrossAndTakeNoClicks) {

@@ -42,11 +42,19 @@ bool Centred(const Form& form) {
     return std::abs(off.x()) <= 1 && std::abs(off.y()) <= 1;
 }
 
+// How long a window manager may take to frame a window or place it, on a machine busy with other
+// builds and tests; the waits end as soon as it has.
+constexpr int kPatience = 30000;
+
 void ShowFramed(Form& form) {
     form.Show();
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        return form.windowHandle()->isExposed() && !form.windowHandle()->frameMargins().isNull();
-    })) << "the window manager framed no window";
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return form.windowHandle()->isExposed() &&
+                   !form.windowHandle()->frameMargins().isNull();
+        },
+        kPatience))
+        << "the window manager framed no window";
 }
 
 TEST(OnADesktop, WindowsAreCentredAndSizedWithTheirRealFrame) {
@@ -57,7 +65,7 @@ TEST(OnADesktop, WindowsAreCentredAndSizedWithTheirRealFrame) {
     // is corrected.
     Pad first(true);
     ShowFramed(first);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Centred(first); }))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Centred(first); }, kPatience))
         << "outer " << Outer(first).x() << "," << Outer(first).y() << " " << Outer(first).width()
         << "x" << Outer(first).height();
     const int outerHeight = TwipsToPixels(3000, LogicalDpi(first));
@@ -70,7 +78,9 @@ TEST(OnADesktop, WindowsAreCentredAndSizedWithTheirRealFrame) {
         later.Show();
         const QRect placed = later.geometry();
         ShowFramed(later);
-        QTest::qWait(200); // time for any correction
+        // Nothing moves it once framed: no correction comes within a second.
+        EXPECT_FALSE(QTest::qWaitFor([&] { return later.geometry() != placed; }, 1000))
+            << "outer height set " << cut;
         EXPECT_EQ(later.geometry(), placed) << "outer height set " << cut;
         EXPECT_TRUE(Centred(later)) << "outer height set " << cut;
         if (cut) {

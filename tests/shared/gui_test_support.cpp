@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <utility>
@@ -85,18 +86,24 @@ void CheckFont(const QWidget& control, const char* reference, std::vector<std::s
     }
 }
 
-void CheckCaption(const QWidget& control, const QString& text, const QRect& room, int flags,
-                  std::vector<std::string>& problems) {
+// The text needs the `needed` part of its control, which leaves it `room`.
+void CheckRoom(const QWidget& control, const QString& text, const QRect& needed, const QRect& room,
+               std::vector<std::string>& problems) {
     if (text.isEmpty()) {
         return;
     }
     const std::string name = control.objectName().toStdString();
     CheckFont(control, kReferenceFont, problems);
-    const QRect needed = QFontMetrics(control.font()).boundingRect(room, flags, text);
     if (!room.contains(needed)) {
         problems.push_back(name + ": \"" + text.toStdString() + "\" needs " + Size(needed) +
                            " pixels, has " + Size(room));
     }
+}
+
+void CheckCaption(const QWidget& control, const QString& text, const QRect& room, int flags,
+                  std::vector<std::string>& problems) {
+    CheckRoom(control, text, QFontMetrics(control.font()).boundingRect(room, flags, text), room,
+              problems);
 }
 
 QRect OptionCaptionRect(const QRadioButton& option) {
@@ -138,9 +145,13 @@ std::vector<std::string> CaptionFitProblems(const QWidget& window) {
     for (const QLabel* label : window.findChildren<QLabel*>()) {
         const int margin = label->margin();
         const int wrap = label->wordWrap() ? Qt::TextWordWrap : 0;
-        CheckCaption(*label, label->text(),
-                     label->contentsRect().adjusted(margin, margin, -margin, -margin),
-                     static_cast<int>(label->alignment()) | wrap, problems);
+        const QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+        if (const auto* pitch = label->findChild<ui::LinePitch*>({}, Qt::FindDirectChildrenOnly)) {
+            CheckRoom(*label, label->text(), pitch->TextRect().toAlignedRect(), room, problems);
+        } else {
+            CheckCaption(*label, label->text(), room, static_cast<int>(label->alignment()) | wrap,
+                         problems);
+        }
     }
     for (const ui::CommandButton* button : window.findChildren<ui::CommandButton*>()) {
         CheckCaption(*button, button->text(), button->CaptionRect(), button->CaptionFlags(),
@@ -166,9 +177,15 @@ std::vector<std::string> LineProblems(const QWidget& window) {
             if (crossed.isEmpty() || !label->isVisible()) {
                 continue;
             }
-            const QRect inside =
-                crossed.translated(-label->pos()).intersected(label->contentsRect());
             const QImage image = label->grab().toImage();
+            // The image has the screen's device pixels; those wholly inside the crossed part.
+            const QRectF logical =
+                crossed.translated(-label->pos()).intersected(label->contentsRect());
+            const qreal ratio = image.devicePixelRatio();
+            const QRect inside(QPoint(static_cast<int>(std::ceil(logical.left() * ratio)),
+                                      static_cast<int>(std::ceil(logical.top() * ratio))),
+                               QPoint(static_cast<int>(std::floor(logical.right() * ratio)) - 1,
+                                      static_cast<int>(std::floor(logical.bottom() * ratio)) - 1));
             const QColor background = label->palette().color(label->backgroundRole());
             bool clear = true;
             for (int y = inside.top(); clear && y <= inside.bottom(); ++y) {

@@ -1,13 +1,18 @@
 #!/usr/bin/env bash
 # on_x11_desktop.sh PROGRAM [ARGUMENT...]: runs a test program on a real X11 desktop, a virtual X
-# server (Xvfb) with a window manager that frames windows as desktops do (openbox), and exits with
-# its exit code. Exits 77, "skipped", where either is missing or the desktop does not come up.
+# server (Xvfb) with a window manager that frames windows and moves the keyboard focus as desktops
+# do (openbox), and exits with its exit code. Exits 77, "skipped", only where no X server can be
+# started; a missing window manager or xdotool, which the project's set-up installs, fails.
 set -u
 
-for tool in Xvfb openbox xdotool; do
+if ! command -v Xvfb >/dev/null 2>&1; then
+    echo "SKIP: no X server can be started here: Xvfb is not installed (Debian package xvfb)."
+    exit 77
+fi
+for tool in openbox xdotool; do
     if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "$tool is not installed: no X11 desktop to test on"
-        exit 77
+        echo "FAIL: $tool is missing (Debian package $tool); ./test.sh installs it." >&2
+        exit 1
     fi
 done
 
@@ -22,29 +27,30 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# shellcheck source=tests/shared/within.sh
+source "$(dirname "$0")/within.sh"
+
 # Xvfb picks a free display itself and writes its number, so parallel runs do not collide.
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb=$!
-for _ in $(seq 50); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
+x_server_settled() { [ -s "$work/display" ] || ! kill -0 "$xvfb" 2>/dev/null; }
+within 60 x_server_settled
 if [ ! -s "$work/display" ]; then
-    echo "Xvfb did not start:" && cat "$work/xvfb.log"
+    echo "SKIP: no X server can be started here. Xvfb said:"
+    cat "$work/xvfb.log"
     exit 77
 fi
-export DISPLAY=":$(head -n 1 "$work/display")"
+DISPLAY=":$(head -n 1 "$work/display")"
+export DISPLAY
 
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 wm=$!
 # The window manager has taken over once it names the desktops.
-for _ in $(seq 50); do
-    xdotool get_num_desktops >/dev/null 2>&1 && break
-    sleep 0.1
-done
-if ! xdotool get_num_desktops >/dev/null 2>&1; then
-    echo "openbox did not start:" && cat "$work/openbox.log"
-    exit 77
+window_manager_runs() { xdotool get_num_desktops >/dev/null 2>&1; }
+if ! within 60 window_manager_runs; then
+    echo "FAIL: openbox did not start:" >&2
+    cat "$work/openbox.log" >&2
+    exit 1
 fi
 
 QT_QPA_PLATFORM=xcb "$@"

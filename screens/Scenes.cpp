@@ -1,0 +1,120 @@
+#include "screens/Scenes.hpp"
+
+#include "screens/Module1.hpp"
+#include "screens/frmAboutGrid.hpp"
+#include "screens/frmAcknowledge.hpp"
+#include "screens/frmAvailGrid.hpp"
+#include "screens/frmBearing.hpp"
+#include "screens/frmBearingHelp.hpp"
+#include "screens/frmGPSCoord.hpp"
+#include "screens/frmGPSHelp.hpp"
+#include "screens/frmGridOpen.hpp"
+#include "screens/frmMAPCoord.hpp"
+#include "screens/frmMAPHelp.hpp"
+#include "screens/frmProgramInfo.hpp"
+#include "screens/frmStationLocHelp.hpp"
+#include "screens/frmStationLocation.hpp"
+#include "shared/message_box.hpp"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+namespace tessera {
+namespace {
+
+using Typed = std::initializer_list<std::pair<const char*, const char*>>;
+
+// Types the texts into their boxes, as they stand, and presses the compute button, which takes
+// the focus as a click gives it.
+std::function<void(ui::Form&)> Compute(Typed typed, const char* button) {
+    return [typed = std::vector(typed), button](ui::Form& form) {
+        for (const auto& [box, text] : typed) {
+            form.findChild<QLineEdit*>(box)->setText(text);
+        }
+        auto* compute = form.findChild<QPushButton*>(button);
+        compute->setFocus(Qt::MouseFocusReason);
+        compute->click();
+    };
+}
+
+// The bearing screen's local list open on more stations than it shows at once, one of them with
+// accented letters.
+std::function<void(ui::Form&)> OpenLocalList(const QString& folder) {
+    return [folder](ui::Form& bearing) {
+        QFile file(QDir(folder).filePath("local.txt"));
+        if (file.open(QIODevice::WriteOnly)) {
+            file.write("Club station on the hill        112.0740 W   33.4480 N\r\n"
+                       "Field day site                       8.5 E     47.25 N\r\n"
+                       "Z\xC3\xBCrich S\xC3\xA9"
+                       "chelon                      8.5 E      47.4 N\r\n"
+                       "Greenwich club                       0.1 W      51.5 N\r\n"
+                       "Hill top portable                 1.2345 W   52.0001 N\r\n"
+                       "Lighthouse museum                 5.3240 W   50.0660 N\r\n"
+                       "Mountain hut                      7.6586 E   45.9763 N\r\n"
+                       "Harbour pier                     18.4241 E   33.9249 S\r\n");
+            file.close();
+        }
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(folder);
+        // A missing file would ask for an OK; there is no one to give it.
+        const ui::ScopedMessageBoxAnswerer ok(
+            [](const ui::MessageBoxRequest&) { return ui::MessageAnswer::Ok; });
+        bearing.findChild<QPushButton*>("cmdLocalData")->click();
+        QDir::setCurrent(previous);
+    };
+}
+
+} // namespace
+
+std::vector<Scene> Scenes(const QString& stationFolder) {
+    return {
+        {"frmGridOpen", []() -> ui::Form& { return GridOpen(); }, {}},
+        {"frmGPSCoord", []() -> ui::Form& { return GPSCoord(); },
+         Compute({{"txtLongDeg", "112"},
+                  {"txtLongMin", "44.5833"},
+                  {"txtLatDeg", "33"},
+                  {"txtLatMin", "58"}},
+                 "cmdComputeLoc")},
+        {"frmMAPCoord", []() -> ui::Form& { return MAPCoord(); },
+         Compute({{"txtLongDeg", "112"},
+                  {"txtLongMin", "44"},
+                  {"txtLongSec", "35"},
+                  {"txtLatDeg", "33"},
+                  {"txtLatMin", "58"},
+                  {"txtLatSec", "0"}},
+                 "cmdComputeLoc")},
+        {"frmBearing", []() -> ui::Form& { return Bearing(); },
+         Compute({{"txtLocalLat", "33.5"},
+                  {"txtLocalLong", "112.0"},
+                  {"txtDistantLat", "51.5"},
+                  {"txtDistantLong", "0.1"}},
+                 "cmdComputeBearing")},
+        {"frmBearing-list", []() -> ui::Form& { return Bearing(); }, OpenLocalList(stationFolder)},
+        {"frmStationLocation", []() -> ui::Form& { return StationLocation(); },
+         Compute({{"txtGrid", "fn31pr"}}, "cmdCompLoc")},
+        {"frmGPSHelp", []() -> ui::Form& { return GPSHelp(); }, {}},
+        {"frmMAPHelp", []() -> ui::Form& { return MAPHelp(); }, {}},
+        {"frmBearingHelp", []() -> ui::Form& { return BearingHelp(); }, {}},
+        {"frmStationLocHelp", []() -> ui::Form& { return StationLocHelp(); }, {}},
+        {"frmProgramInfo", []() -> ui::Form& { return ProgramInfo(); }, {}},
+        {"frmAcknowledge", []() -> ui::Form& { return Acknowledge(); }, {}},
+        {"frmAboutGrid", []() -> ui::Form& { return AboutGrid(); }, {}},
+        {"frmAvailGrid", []() -> ui::Form& { return AvailGrid(); }, {}},
+    };
+}
+
+ui::Form& ShowScene(const Scene& scene) {
+    ui::Form& form = scene.form();
+    form.Show();
+    if (scene.fill) {
+        scene.fill(form);
+    }
+    return form;
+}
+
+} // namespace tessera
