@@ -2,6 +2,7 @@
 
 #include "locator/utf8.hpp"
 #include "shared/color.hpp"
+#include "shared/twips.hpp"
 
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -114,7 +115,11 @@ StationList::StationList(QWidget& parent) : QListView(&parent), model_(this) {
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
     font.setBold(false);
-    font.setPointSizeF(7.5); // a line of 54 characters fits the list's width
+    // A line of 54 characters fits the list's width at 7.5 points. A size in points is a whole
+    // number of pixels only at some resolutions, and Qt rounds the others to the nearest pixel:
+    // at 120 DPI 12.5 pixels would become 13 and a line no longer fit. Rounded down instead, a
+    // line takes no more of the width than it does at 96 DPI.
+    font.setPixelSize(static_cast<int>(7.5 * ui::LogicalDpi(*this) / 72));
     setFont(font);
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         if (selectionModel()->hasSelection()) {

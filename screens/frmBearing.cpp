@@ -111,16 +111,6 @@ void AddGroupFrame(QWidget& parent, const char* group, ui::TwipsPoint from, ui::
     }
 }
 
-// A size in points is a whole number of pixels only at some resolutions, and Qt rounds the others
-// to the nearest pixel: at 120 DPI the station lists' 7.5 points, 12.5 pixels, become 13, and a
-// station line no longer fits the list's width. Rounded down instead, a line takes no more of the
-// width than it does at 96 DPI.
-void RoundFontDown(QWidget& list) {
-    QFont font = list.font();
-    font.setPixelSize(static_cast<int>(font.pointSizeF() * ui::LogicalDpi(list) / 72));
-    list.setFont(font);
-}
-
 std::string TextOf(const QLineEdit& box) {
     return box.text().toStdString();
 }
@@ -284,8 +274,6 @@ frmBearing::frmBearing()
 
     lstDataLocal.setAccessibleDescription("Picking a line fills in the local station");
     lstDataDistant.setAccessibleDescription("Picking a line fills in the distant station");
-    RoundFontDown(lstDataLocal);
-    RoundFontDown(lstDataDistant);
     connect(&lstDataLocal, &StationList::SelectedLineChanged, this,
             [this] { lstDataLocal_Click(); });
     connect(&lstDataDistant, &StationList::SelectedLineChanged, this,
