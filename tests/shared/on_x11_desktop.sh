@@ -42,14 +42,30 @@ if [ ! -s "$work/display" ]; then
 fi
 DISPLAY=":$(head -n 1 "$work/display")"
 export DISPLAY
+x_server_answers() { xdotool getdisplaygeometry >/dev/null 2>&1; }
+if ! within 60 x_server_answers; then
+    echo "FAIL: the X server on $DISPLAY does not answer. Xvfb said:" >&2
+    cat "$work/xvfb.log" >&2
+    exit 1
+fi
 
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm=$!
-# The window manager has taken over once it names the desktops.
+# The window manager has taken over once it names the desktops. On a busy machine it has been
+# seen to give up at once on a server that had just started; it is then started again.
 window_manager_runs() { xdotool get_num_desktops >/dev/null 2>&1; }
-if ! within 60 window_manager_runs; then
+window_manager_settled() { window_manager_runs || ! kill -0 "$wm" 2>/dev/null; }
+for _ in 1 2 3; do
+    openbox --sm-disable >>"$work/openbox.log" 2>&1 &
+    wm=$!
+    within 60 window_manager_settled
+    window_manager_runs && break
+    wait "$wm" 2>/dev/null
+    wm=""
+done
+if ! window_manager_runs; then
     echo "FAIL: openbox did not start:" >&2
     cat "$work/openbox.log" >&2
+    echo "Xvfb said:" >&2
+    cat "$work/xvfb.log" >&2
     exit 1
 fi
 
