@@ -248,8 +248,8 @@ public:
         if (seen == 0 || size <= seen || Lines() == 0) {
             return;
         }
-        const double lines = static_cast<double>(Lines()) * static_cast<double>(size) /
-                             static_cast<double>(seen);
+        const double lines =
+            static_cast<double>(Lines()) * static_cast<double>(size) / static_cast<double>(seen);
         const auto room = static_cast<std::size_t>(lines * 1.0625) + 64;
         try {
             starts_.reserve(room);

@@ -91,7 +91,8 @@ private:
     friend StationFileLines SplitStationLines(std::string_view text);
     friend StationFileResult LoadStationFile(const std::filesystem::path& directory,
                                              std::string_view fileName);
-    StationFileLines(Text text, Starts starts) : text_(std::move(text)), starts_(std::move(starts)) {}
+    StationFileLines(Text text, Starts starts)
+        : text_(std::move(text)), starts_(std::move(starts)) {}
 
     Text text_;
     // Where each line starts in text_, then where the last one ends, its end marker included: a

@@ -6,11 +6,16 @@
 #include "screens/frmGridOpen.hpp"
 #include "screens/frmMAPCoord.hpp"
 #include "screens/frmStationLocation.hpp"
-#include "shared/controls.hpp"
+#include "shared/color.hpp"
+#include "shared/font.hpp"
+#include "shared/message_box.hpp"
 #include "shared/program_end.hpp"
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <string>
 
 namespace tessera {
 
@@ -29,6 +34,43 @@ void CalculatorScreen::EndMenus(QMenu& mnuScreen) {
 void CalculatorScreen::SwitchTo(ui::Form& screen) {
     Hide();
     screen.Show();
+}
+
+QLabel& CalculatorScreen::AddCaption(const char* name, std::string_view caption,
+                                     const ui::TwipsRect& rect, ui::Align align, double points) {
+    return ui::AddLabel(Client(), {.name = name,
+                                   .caption = caption,
+                                   .rect = rect,
+                                   .font = ui::ScreenFont(points, true),
+                                   .align = align});
+}
+
+QLabel& CalculatorScreen::AddOutputBox(const char* name, const ui::TwipsRect& rect,
+                                       std::string_view shows) {
+    return ui::AddLabel(Client(), {.name = name,
+                                   .caption = "",
+                                   .rect = rect,
+                                   .font = ui::ScreenFont(12, true),
+                                   .align = ui::Align::Center,
+                                   .backColor = ui::PaleYellow,
+                                   .border = true,
+                                   .shows = shows});
+}
+
+void CalculatorScreen::ReportRefusedBox(EntryErrorCode code, QLineEdit& box, QLineEdit& firstBox,
+                                        const std::function<void()>& clearEntries) {
+    const ui::MessageAnswer answer =
+        ui::ShowMessageBox(*this, {.text = std::string(EntryErrorMessage(code)),
+                                   .title = std::string(InputErrorTitle),
+                                   .icon = ui::MessageIcon::Critical,
+                                   .buttons = ui::MessageButtons::RetryCancel});
+    if (answer == ui::MessageAnswer::Retry) {
+        box.clear();
+        box.setFocus();
+    } else {
+        firstBox.setFocus();
+        clearEntries();
+    }
 }
 
 void CalculatorScreen::mnuOpenScreen_Click() {

@@ -1,7 +1,14 @@
 #pragma once
 
+#include "locator/entry_error.hpp"
+#include "shared/controls.hpp"
 #include "shared/form.hpp"
 
+#include <functional>
+#include <string_view>
+
+class QLabel;
+class QLineEdit;
 class QMenu;
 
 namespace tessera {
@@ -24,6 +31,19 @@ protected:
     void EndMenus(QMenu& mnuScreen);
 
     void SwitchTo(ui::Form& screen);
+
+    // The look the calculators share: a bold caption (9.75 points unless given), and an output
+    // box, pale yellow behind a single border with its text centred in 12 points, empty until a
+    // result comes.
+    QLabel& AddCaption(const char* name, std::string_view caption, const ui::TwipsRect& rect,
+                       ui::Align align = ui::Align::Left, double points = 9.75);
+    QLabel& AddOutputBox(const char* name, const ui::TwipsRect& rect, std::string_view shows);
+
+    // The " Input Error" message of a refused entry box, answered with Retry or Cancel. Retry
+    // empties that box and gives it the focus; Cancel gives the screen's first box the focus and
+    // then runs `clearEntries`.
+    void ReportRefusedBox(EntryErrorCode code, QLineEdit& box, QLineEdit& firstBox,
+                          const std::function<void()>& clearEntries);
 
     void mnuOpenScreen_Click();
     void mnuGPSCoord_Click();

@@ -4,7 +4,6 @@
 #include "shared/center_form.hpp"
 #include "shared/color.hpp"
 #include "shared/font.hpp"
-#include "shared/message_box.hpp"
 #include "shared/program_end.hpp"
 
 #include <QAction>
@@ -40,16 +39,9 @@ QRadioButton& AddHemisphere(QFrame& frame, const char* name, std::string_view ca
 
 CoordinateScreen::CoordinateScreen(const CoordinateScreenLayout& layout)
     : CalculatorScreen(layout.help), titleBlanks_(layout.titleBlanks),
-      lblTitle(ui::AddLabel(Client(), {.name = "lblTitle",
-                                       .caption = "Grid Location Calculator",
-                                       .rect = {0, 240, 4200, 375},
-                                       .font = ui::ScreenFont(12, true),
-                                       .align = ui::Align::Center})),
-      lblPrompt(ui::AddLabel(Client(), {.name = "lblPrompt",
-                                        .caption = layout.prompt,
-                                        .rect = {0, 600, 5400, 300},
-                                        .font = ui::ScreenFont(9.75, true),
-                                        .align = ui::Align::Center})),
+      lblTitle(AddCaption("lblTitle", "Grid Location Calculator", {0, 240, 4200, 375},
+                          ui::Align::Center, 12)),
+      lblPrompt(AddCaption("lblPrompt", layout.prompt, {0, 600, 5400, 300}, ui::Align::Center)),
       fraLong(AddHemisphereFrame(Client(), "fraLong", "Longitude hemisphere", layout.frameLeft,
                                  layout.longFrameTop)),
       optWest(AddHemisphere(fraLong, "optWest", "West", kFirstOption)),
@@ -58,19 +50,9 @@ CoordinateScreen::CoordinateScreen(const CoordinateScreenLayout& layout)
                                 layout.latFrameTop)),
       optNorth(AddHemisphere(fraLat, "optNorth", "North", kFirstOption)),
       optSouth(AddHemisphere(fraLat, "optSouth", "South", kSecondOption)),
-      lblLocation(ui::AddLabel(Client(), {.name = "lblLocation",
-                                          .caption = "Station Grid Location",
-                                          .rect = {0, layout.locationTop, 2400, 285},
-                                          .font = ui::ScreenFont(9.75, true),
-                                          .align = ui::Align::Center})),
-      lblGrid(ui::AddLabel(Client(), {.name = "lblGrid",
-                                      .caption = "",
-                                      .rect = {0, layout.gridTop, 1200, 375},
-                                      .font = ui::ScreenFont(12, true),
-                                      .align = ui::Align::Center,
-                                      .backColor = ui::PaleYellow,
-                                      .border = true,
-                                      .shows = "Station Grid Location"})),
+      lblLocation(AddCaption("lblLocation", "Station Grid Location",
+                             {0, layout.locationTop, 2400, 285}, ui::Align::Center)),
+      lblGrid(AddOutputBox("lblGrid", {0, layout.gridTop, 1200, 375}, "Station Grid Location")),
       cmdComputeLoc(
           ui::AddButton(Client(), {"cmdComputeLoc",
                                    "&Compute Location",
@@ -136,15 +118,6 @@ QLineEdit& CoordinateScreen::AddEntryBox(const char* name, std::string_view hold
                                      .accepts = accepts});
 }
 
-void CoordinateScreen::AddCaption(const char* name, std::string_view caption,
-                                  const ui::TwipsRect& rect, ui::Align align) {
-    ui::AddLabel(Client(), {.name = name,
-                            .caption = caption,
-                            .rect = rect,
-                            .font = ui::ScreenFont(9.75, true),
-                            .align = align});
-}
-
 void CoordinateScreen::AddNote(const char* name, Need need, const ui::TwipsRect& rect,
                                ui::Align align) {
     const bool mandatory = need == Need::Mandatory;
@@ -192,18 +165,7 @@ void CoordinateScreen::cmdAnother_Click() {
 }
 
 void CoordinateScreen::ReportEntryError(EntryErrorCode code, int box) {
-    const ui::MessageAnswer answer =
-        ui::ShowMessageBox(*this, {.text = std::string(EntryErrorMessage(code)),
-                                   .title = std::string(InputErrorTitle),
-                                   .icon = ui::MessageIcon::Critical,
-                                   .buttons = ui::MessageButtons::RetryCancel});
-    if (answer == ui::MessageAnswer::Retry) {
-        Box(box).clear();
-        Box(box).setFocus();
-    } else {
-        Box(1).setFocus();
-        ClearEntries();
-    }
+    ReportRefusedBox(code, Box(box), Box(1), [this] { ClearEntries(); });
 }
 
 void CoordinateScreen::ClearEntries() {

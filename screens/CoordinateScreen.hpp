@@ -64,12 +64,10 @@ protected:
     virtual LocatorChoice ChooseLocator(const Passed& entry) const = 0;
 
     // The screen's own controls, in the look both screens share: an entry box (what it holds and
-    // what it accepts, for screen readers), a 9.75 point bold caption (a row label or column
-    // head) and the note under it that says whether its box must be filled.
+    // what it accepts, for screen readers) and, with the captions of row labels and column heads,
+    // the note under a caption that says whether its box must be filled.
     QLineEdit& AddEntryBox(const char* name, std::string_view holds, std::string_view accepts,
                            const ui::TwipsRect& rect, int maxLength);
-    void AddCaption(const char* name, std::string_view caption, const ui::TwipsRect& rect,
-                    ui::Align align = ui::Align::Left);
     enum class Need { Mandatory, Optional };
     void AddNote(const char* name, Need need, const ui::TwipsRect& rect,
                  ui::Align align = ui::Align::Left);

@@ -38,27 +38,6 @@ constexpr std::uint32_t kLocalRed = 0x000000FF;
 constexpr std::uint32_t kLocalGreen = 0x007FFF7F;
 constexpr std::uint32_t kFrameLineColor = 0x00000000;
 
-QLabel& AddCaption(QWidget& parent, const char* name, std::string_view caption,
-                   const ui::TwipsRect& rect, double points, ui::Align align = ui::Align::Left) {
-    return ui::AddLabel(parent, {.name = name,
-                                 .caption = caption,
-                                 .rect = rect,
-                                 .font = ui::ScreenFont(points, true),
-                                 .align = align});
-}
-
-QLabel& AddOutput(QWidget& parent, const char* name, const ui::TwipsRect& rect,
-                  std::string_view shows) {
-    return ui::AddLabel(parent, {.name = name,
-                                 .caption = "",
-                                 .rect = rect,
-                                 .font = ui::ScreenFont(12, true),
-                                 .align = ui::Align::Center,
-                                 .backColor = ui::PaleYellow,
-                                 .border = true,
-                                 .shows = shows});
-}
-
 // What the latitude and the longitude boxes accept, for screen readers.
 constexpr const char* kLatitudeDegrees = "Mandatory: decimal degrees from 0 to 90";
 constexpr const char* kLongitudeDegrees = "Mandatory: decimal degrees from 0 to 180";
@@ -149,10 +128,10 @@ StationFileResult ReadStationFile(std::string_view fileName) {
 
 frmBearing::frmBearing()
     : CalculatorScreen([]() -> ui::Form& { return BearingHelp(); }),
-      lblTitle(AddCaption(Client(), "lblTitle", "Bearing and Distance To Distant Station",
-                          {2400, 200, 5000, 300}, 12, ui::Align::Center)),
-      lblLocalStation(AddCaption(Client(), "lblLocalStation", "Local Station Coordinates",
-                                 {1110, 800, 2800, 300}, 9.75, ui::Align::Center)),
+      lblTitle(AddCaption("lblTitle", "Bearing and Distance To Distant Station",
+                          {2400, 200, 5000, 300}, ui::Align::Center, 12)),
+      lblLocalStation(AddCaption("lblLocalStation", "Local Station Coordinates",
+                                 {1110, 800, 2800, 300}, ui::Align::Center)),
       cmdLocalData(ui::AddButton(Client(), {"cmdLocalData",
                                             "Coordinate &Data Base",
                                             {1410, 1130, 2200, 300},
@@ -170,8 +149,8 @@ frmBearing::frmBearing()
       optLocalEast(AddHemisphere(fraLocalLong, "optLocalEast", "East", 1)),
       txtLocalLong(
           AddEntryBox(Client(), "txtLocalLong", "Local longitude", kLongitudeDegrees, 3560, 2100)),
-      lblOtherStation(AddCaption(Client(), "lblOtherStation", "Distant Station Coordinates",
-                                 {6150, 800, 3000, 300}, 9.75, ui::Align::Center)),
+      lblOtherStation(AddCaption("lblOtherStation", "Distant Station Coordinates",
+                                 {6150, 800, 3000, 300}, ui::Align::Center)),
       cmdDistantData(ui::AddButton(Client(), {"cmdDistantData",
                                               "Coordinate Data &Base",
                                               {6550, 1130, 2200, 300},
@@ -189,11 +168,10 @@ frmBearing::frmBearing()
       optDistEast(AddHemisphere(fraDistantLong, "optDistEast", "East", 1)),
       txtDistantLong(AddEntryBox(Client(), "txtDistantLong", "Distant longitude", kLongitudeDegrees,
                                  8700, 2100)),
-      lblBearingOut(AddOutput(Client(), "lblBearingOut", {1910, 3825, 1200, 360},
-                              "Bearing To Distant Station (Degrees)")),
-      lblKiloOut(
-          AddOutput(Client(), "lblKiloOut", {6050, 3825, 1200, 360}, "Distance (Kilometers)")),
-      lblMilesOut(AddOutput(Client(), "lblMilesOut", {8050, 3825, 1200, 360}, "Distance (Miles)")),
+      lblBearingOut(AddOutputBox("lblBearingOut", {1910, 3825, 1200, 360},
+                                 "Bearing To Distant Station (Degrees)")),
+      lblKiloOut(AddOutputBox("lblKiloOut", {6050, 3825, 1200, 360}, "Distance (Kilometers)")),
+      lblMilesOut(AddOutputBox("lblMilesOut", {8050, 3825, 1200, 360}, "Distance (Miles)")),
       lblLocal(ui::AddLabel(Client(), {.name = "lblLocal",
                                        .caption = "Local Station",
                                        .rect = {3740, 3825, 1700, 360},
@@ -219,8 +197,7 @@ frmBearing::frmBearing()
                                               {0, 4500, 1900, 495},
                                               [this] { cmdProgramExit_Click(); },
                                               ui::kEndsTheProgram})),
-      lblLocSelect(AddCaption(Client(), "lblLocSelect", "", {3250, 5300, 4500, 300}, 9.75,
-                              ui::Align::Center)),
+      lblLocSelect(AddCaption("lblLocSelect", "", {3250, 5300, 4500, 300}, ui::Align::Center)),
       lstDataLocal(AddStationList(Client(), {.name = "lstDataLocal",
                                              .holds = "Local stations",
                                              .rect = kListRect,
@@ -253,17 +230,16 @@ frmBearing::frmBearing()
     SetBackColor(ui::PaleBlue);
     SetFormFont(ui::ScreenFont(8.25, true));
 
-    AddCaption(Client(), "lblBearing", "Bearing To Distant Station (Degrees)",
-               {840, 2895, 3405, 630}, 12, ui::Align::Center);
-    AddCaption(Client(), "lblKilometers", "Distance (Kilometers)", {5862, 2900, 1575, 625}, 12,
-               ui::Align::Center);
-    AddCaption(Client(), "lblMiles", "Distance (Miles)", {8050, 2900, 1200, 625}, 12,
-               ui::Align::Center);
+    AddCaption("lblBearing", "Bearing To Distant Station (Degrees)", {840, 2895, 3405, 630},
+               ui::Align::Center, 12);
+    AddCaption("lblKilometers", "Distance (Kilometers)", {5862, 2900, 1575, 625}, ui::Align::Center,
+               12);
+    AddCaption("lblMiles", "Distance (Miles)", {8050, 2900, 1200, 625}, ui::Align::Center, 12);
     // The row labels stand left of their frames.
-    AddCaption(Client(), "lblLocalLat", "Latitude", {360, 1570, 1050, 300}, 9.75);
-    AddCaption(Client(), "lblLocalLong", "Longitude", {360, 2130, 1050, 300}, 9.75);
-    AddCaption(Client(), "lblDistantLat", "Latitude", {5500, 1570, 1050, 300}, 9.75);
-    AddCaption(Client(), "lblDistantLong", "Longitude", {5500, 2130, 1050, 300}, 9.75);
+    AddCaption("lblLocalLat", "Latitude", {360, 1570, 1050, 300});
+    AddCaption("lblLocalLong", "Longitude", {360, 2130, 1050, 300});
+    AddCaption("lblDistantLat", "Latitude", {5500, 1570, 1050, 300});
+    AddCaption("lblDistantLong", "Longitude", {5500, 2130, 1050, 300});
     AddGroupFrame(Client(), "Local", {210, 690}, {4810, 2610});
     AddGroupFrame(Client(), "Distant", {5350, 690}, {9950, 2610});
 
@@ -350,18 +326,7 @@ void frmBearing::cmdComputeBearing_Click() {
 }
 
 void frmBearing::ReportEntryError(EntryErrorCode code, BearingBox box) {
-    const ui::MessageAnswer answer =
-        ui::ShowMessageBox(*this, {.text = std::string(EntryErrorMessage(code)),
-                                   .title = std::string(InputErrorTitle),
-                                   .icon = ui::MessageIcon::Critical,
-                                   .buttons = ui::MessageButtons::RetryCancel});
-    if (answer == ui::MessageAnswer::Retry) {
-        Box(box).clear();
-        Box(box).setFocus();
-    } else {
-        txtLocalLat.setFocus();
-        ClearEntries();
-    }
+    ReportRefusedBox(code, Box(box), txtLocalLat, [this] { ClearEntries(); });
 }
 
 void frmBearing::ClearEntries() {

@@ -24,28 +24,6 @@ namespace {
 // The entry box takes a text of any length; the check of the locator says what is too long.
 constexpr int kAnyLength = std::numeric_limits<int>::max();
 
-QLabel& AddCaption(QWidget& parent, const char* name, std::string_view caption,
-                   const ui::TwipsRect& rect, ui::Align align = ui::Align::Left) {
-    return ui::AddLabel(parent, {.name = name,
-                                 .caption = caption,
-                                 .rect = rect,
-                                 .font = ui::ScreenFont(9.75, true),
-                                 .align = align});
-}
-
-// A result: pale yellow behind a single border, centred, empty until a locator is computed.
-QLabel& AddOutputBox(QWidget& parent, const char* name, const ui::TwipsRect& rect,
-                     std::string_view shows) {
-    return ui::AddLabel(parent, {.name = name,
-                                 .caption = "",
-                                 .rect = rect,
-                                 .font = ui::ScreenFont(12, true),
-                                 .align = ui::Align::Center,
-                                 .backColor = ui::PaleYellow,
-                                 .border = true,
-                                 .shows = shows});
-}
-
 void SetResult(QLabel& box, const std::string& text) {
     box.setText(QString::fromStdString(text));
 }
@@ -54,11 +32,8 @@ void SetResult(QLabel& box, const std::string& text) {
 
 frmStationLocation::frmStationLocation()
     : CalculatorScreen([]() -> ui::Form& { return StationLocHelp(); }),
-      lblTitle(ui::AddLabel(Client(), {.name = "lblTitle",
-                                       .caption = "Station Location",
-                                       .rect = {0, 240, 2100, 300},
-                                       .font = ui::ScreenFont(12, true),
-                                       .align = ui::Align::Center})),
+      lblTitle(
+          AddCaption("lblTitle", "Station Location", {0, 240, 2100, 300}, ui::Align::Center, 12)),
       txtGrid(ui::AddTextBox(Client(), {.name = "txtGrid",
                                         .holds = "Grid locator",
                                         .rect = {4640, 725, 1300, 420},
@@ -66,21 +41,21 @@ frmStationLocation::frmStationLocation()
                                         .font = ui::ScreenFont(12, true),
                                         .backColor = ui::PaleYellow,
                                         .accepts = "4 or 6 characters, such as FN31 or FN31pr"})),
-      lblLongOutGPS(AddOutputBox(Client(), "lblLongOutGPS", {2842, 2000, 1900, 350},
+      lblLongOutGPS(AddOutputBox("lblLongOutGPS", {2842, 2000, 1900, 350},
                                  "Station longitude, GPS coordinates")),
-      lblLongDirGPS(AddOutputBox(Client(), "lblLongDirGPS", {4942, 2000, 400, 350},
+      lblLongDirGPS(AddOutputBox("lblLongDirGPS", {4942, 2000, 400, 350},
                                  "Station longitude direction, GPS coordinates")),
-      lblLongOutMAP(AddOutputBox(Client(), "lblLongOutMAP", {5842, 2000, 1800, 350},
+      lblLongOutMAP(AddOutputBox("lblLongOutMAP", {5842, 2000, 1800, 350},
                                  "Station longitude, MAP coordinates")),
-      lblLongDirMAP(AddOutputBox(Client(), "lblLongDirMAP", {7842, 2000, 400, 350},
+      lblLongDirMAP(AddOutputBox("lblLongDirMAP", {7842, 2000, 400, 350},
                                  "Station longitude direction, MAP coordinates")),
-      lblLatOutGPS(AddOutputBox(Client(), "lblLatOutGPS", {2842, 2715, 1900, 350},
+      lblLatOutGPS(AddOutputBox("lblLatOutGPS", {2842, 2715, 1900, 350},
                                 "Station latitude, GPS coordinates")),
-      lblLatDirGPS(AddOutputBox(Client(), "lblLatDirGPS", {4942, 2715, 400, 350},
+      lblLatDirGPS(AddOutputBox("lblLatDirGPS", {4942, 2715, 400, 350},
                                 "Station latitude direction, GPS coordinates")),
-      lblLatOutMAP(AddOutputBox(Client(), "lblLatOutMAP", {5842, 2715, 1800, 350},
+      lblLatOutMAP(AddOutputBox("lblLatOutMAP", {5842, 2715, 1800, 350},
                                 "Station latitude, MAP coordinates")),
-      lblLatDirMAP(AddOutputBox(Client(), "lblLatDirMAP", {7842, 2715, 400, 350},
+      lblLatDirMAP(AddOutputBox("lblLatDirMAP", {7842, 2715, 400, 350},
                                 "Station latitude direction, MAP coordinates")),
       cmdCompLoc(ui::AddButton(Client(), {"cmdCompLoc",
                                           "&Compute Station Location",
@@ -103,13 +78,11 @@ frmStationLocation::frmStationLocation()
     SetBackColor(ui::PaleBlue);
     SetFormFont(ui::ScreenFont(8.25, true));
 
-    AddCaption(Client(), "lblGridInput", "Enter Grid Locator:", {2160, 795, 1995, 270});
-    AddCaption(Client(), "lblGPSCoord", "GPS Coordinates", {3092, 1510, 2000, 270},
-               ui::Align::Center);
-    AddCaption(Client(), "lblMAPCoord", "MAP Coordinates", {6042, 1510, 2000, 270},
-               ui::Align::Center);
-    AddCaption(Client(), "lblLongitude", "Station Longitude:", {442, 2040, 2000, 270});
-    AddCaption(Client(), "lblLatitude", "Station Latitude:", {442, 2755, 2000, 270});
+    AddCaption("lblGridInput", "Enter Grid Locator:", {2160, 795, 1995, 270});
+    AddCaption("lblGPSCoord", "GPS Coordinates", {3092, 1510, 2000, 270}, ui::Align::Center);
+    AddCaption("lblMAPCoord", "MAP Coordinates", {6042, 1510, 2000, 270}, ui::Align::Center);
+    AddCaption("lblLongitude", "Station Longitude:", {442, 2040, 2000, 270});
+    AddCaption("lblLatitude", "Station Latitude:", {442, 2755, 2000, 270});
     SetTabOrder({&txtGrid, &cmdCompLoc, &cmdAnother, &cmdProgramExit});
 
     QMenu& mnuScreen = AddScreenMenu();
