@@ -40,7 +40,9 @@ std::unique_ptr<QPrinter> DefaultPrinter() {
 }
 
 std::string Quoted(const QString& text) {
-    return "\"" + text.toStdString() + "\"";
+    // Appended rather than joined with +: GCC 12 misreads "..." + std::string at -O3 as an
+    // overlapping copy and warns.
+    return std::string("\"").append(text.toStdString()).append("\"");
 }
 
 void ReportFailure(QWidget& owner, const std::string& text) {

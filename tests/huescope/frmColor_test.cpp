@@ -215,7 +215,7 @@ TEST_F(ColorWindow, PaletteBarStepsThroughTheSixteenColours) {
         }
         EXPECT_EQ(Palette().value(), index);
         EXPECT_EQ(SwatchColor(swatch), palette[index]) << "index " << index;
-        EXPECT_EQ(Label("lblQBColor"), " " + std::to_string(index));
+        EXPECT_EQ(Label("lblQBColor"), std::string(" ").append(std::to_string(index)));
     }
     Key(Palette(), Qt::Key_Down);
     EXPECT_EQ(Palette().value(), 15) << "the last entry is 15";
