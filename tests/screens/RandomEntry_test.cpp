@@ -457,13 +457,13 @@ private:
     }
 
     // A careful user replaces the box's text with one the box takes and makes no slips.
-    void Feed(const EntryBox& spec, bool careful) {
-        QLineEdit& box = Box(spec);
+    void Feed(const EntryBox& design, bool careful) {
+        QLineEdit& box = Box(design);
         box.setFocus();
         PlaceCursor(box, careful);
         const bool wasEmpty = box.text().isEmpty();
         const auto way = static_cast<Way>(random_.Pick(4));
-        QString text = careful ? WellTyped(spec) : RandomFor(spec, way);
+        QString text = careful ? WellTyped(design) : RandomFor(design, way);
         switch (way) {
         case Way::Keys:
             TypeKeys(box, text, careful);
@@ -485,12 +485,12 @@ private:
             box.insert(text);
             break;
         }
-        ExpectWithinLimit(spec, NameOf(way));
+        ExpectWithinLimit(design, NameOf(way));
         if (wasEmpty && way != Way::Keys) {
             // An empty box keeps the text up to its limit and refuses the rest.
-            const QString kept = spec.maxLength == kNoLimit ? text : text.left(spec.maxLength);
+            const QString kept = design.maxLength == kNoLimit ? text : text.left(design.maxLength);
             EXPECT_TRUE(box.text() == kept)
-                << spec.name << " " << NameOf(way) << " \"" << Escaped(text) << "\" holds \""
+                << design.name << " " << NameOf(way) << " \"" << Escaped(text) << "\" holds \""
                 << Escaped(box.text()) << "\"";
         }
     }
