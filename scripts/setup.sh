@@ -8,6 +8,7 @@ TESSERA_PACKAGES=(
     qt6-base-dev fonts-liberation2     # windows, and the reference font of the screens
     librsvg2-bin                       # the icons' PNG sizes, rendered from their SVG drawing
     desktop-file-utils appstream       # checks of the menu entries and the AppStream metainfo
+    file                               # the package's library dependencies, found by cpack
     # The real-window test: an X server, typed keys, a window manager, and the accessibility bus
     # through which it reads the windows as a screen reader does.
     xvfb xdotool openbox

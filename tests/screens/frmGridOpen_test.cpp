@@ -2,6 +2,7 @@
 #include "screens/frmBearing.hpp"
 #include "screens/frmGridOpen.hpp"
 #include "shared/controls.hpp"
+#include "shared/layout.hpp"
 #include "shared/twips.hpp"
 #include "tests/shared/gui_test_support.hpp"
 
@@ -38,14 +39,18 @@ TEST_F(OpeningScreen, TitleHas111Blanks) {
 }
 
 TEST_F(OpeningScreen, WindowIsCentredOnTheScreen) {
-    // Offscreen: 800 x 800 pixels at 96 DPI, 12000 twips each way. The window: 651 x 273 pixels
-    // inside, with the menu bar and a 2-pixel frame 655 x 296 outside, 9825 x 4440 twips.
+    // Offscreen: 800 x 800 pixels at 96 DPI, 12000 twips each way. The window: 651 pixels wide
+    // inside, with a 2-pixel frame 655 outside, 9825 twips.
     ASSERT_EQ(form.screen()->geometry(), QRect(0, 0, 800, 800));
     ASSERT_EQ(form.screen()->logicalDotsPerInch(), 96);
-    ASSERT_EQ(form.frameGeometry().size(), QSize(655, 296));
-    // Left (12000 - 9825) / 2 = 1087.5, made 1088 twips, 73 pixels (pixel halving gives 72);
-    // top (12000 - 4440) / 2 = 3780 twips, 252 pixels.
-    EXPECT_EQ(form.frameGeometry().topLeft(), QPoint(73, 252));
+    const QRect outer = form.frameGeometry();
+    ASSERT_EQ(outer.width(), 655);
+    // Left (12000 - 9825) / 2 = 1087.5, made 1088 twips, 73 pixels (pixel halving gives 72).
+    EXPECT_EQ(outer.left(), 73);
+    // The height holds the menu bar in the desktop's own font, so it differs between machines
+    // (296 pixels here, 4440 twips, top 3780 twips or 252 pixels): half the rest in whole twips.
+    const int top = ui::RoundHalfEven((12000 - ui::PixelsToTwips(outer.height(), 96)) / 2);
+    EXPECT_EQ(outer.top(), ui::TwipsToPixels(top, 96));
 }
 
 TEST_F(OpeningScreen, InnerAreaAndLook) {
