@@ -9,6 +9,7 @@ TESSERA_PACKAGES=(
     librsvg2-bin                       # the icons' PNG sizes, rendered from their SVG drawing
     desktop-file-utils appstream       # checks of the menu entries and the AppStream metainfo
     file                               # the package's library dependencies, found by cpack
+    groff-base                         # the check of tessera-cli's man page
     # The real-window test: an X server, typed keys, a window manager, and the accessibility bus
     # through which it reads the windows as a screen reader does.
     xvfb xdotool openbox
