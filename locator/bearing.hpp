@@ -76,6 +76,18 @@ struct EntryError {
 // otherwise). A text of blanks only passes as 0.
 EntryErrorCode CheckEntry(std::string_view text, BearingBox box);
 
+// A box's check and the number it passed with, read as a 64-bit float (0 when it failed).
+struct BoxReading {
+    EntryErrorCode Code = EntryErrorCode::Passed;
+    double Number = 0;
+
+    friend bool operator==(const BoxReading&, const BoxReading&) = default;
+};
+
+// CheckEntry and the reading of the number for the computation, from one reading of the text:
+// the code is CheckEntry's in every case.
+BoxReading ReadEntry(std::string_view text, BearingBox box);
+
 } // namespace bearing
 
 using BearingCheckResult =
