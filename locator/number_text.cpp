@@ -53,42 +53,50 @@ Float ReadLong(std::string_view number) {
     return value;
 }
 
-template <typename Float>
-Float ReadAs(std::string_view text) {
-    const std::string_view number = LeadingDecimalNumber(text);
-    // A box holds a few digits: as one whole number and a power of ten, both exact in the type,
-    // their quotient is the nearest float to the text, as one correctly rounded division gives it.
+// The longest leading decimal number of a text, with its digits as one whole number and the
+// count of those after the point. The whole number only holds for a number of at most 19
+// characters: longer ones can overflow it.
+struct Scanned {
+    std::size_t length = 0;
     std::uint64_t digits = 0;
     std::size_t decimals = 0;
-    bool afterPoint = false;
-    for (const char c : number) {
-        if (c == '.') {
-            afterPoint = true;
-            continue;
+};
+
+constexpr std::size_t KeptLength = 19;
+
+Scanned Scan(std::string_view text) {
+    Scanned s;
+    std::size_t point = std::string_view::npos;
+    for (const char c : text) {
+        if (IsDigit(c)) {
+            s.digits = s.digits * 10 + static_cast<unsigned>(c - '0');
+        } else if (c != '.' || point != std::string_view::npos) {
+            break;
+        } else {
+            point = s.length;
         }
-        digits = digits * 10 + static_cast<unsigned>(c - '0');
-        decimals += afterPoint ? 1 : 0;
-        if (digits > Exact<Float>::MaxWhole || decimals >= Exact<Float>::PowersOfTen.size()) {
-            return ReadLong<Float>(number);
-        }
+        ++s.length;
     }
-    return static_cast<Float>(digits) / Exact<Float>::PowersOfTen[decimals];
+    s.decimals = point == std::string_view::npos ? 0 : s.length - point - 1;
+    return s;
+}
+
+template <typename Float>
+Float ReadAs(std::string_view text) {
+    const Scanned s = Scan(text);
+    // A box holds a few digits: as one whole number and a power of ten, both exact in the type,
+    // their quotient is the nearest float to the text, as one correctly rounded division gives it.
+    if (s.length <= KeptLength && s.digits <= Exact<Float>::MaxWhole &&
+        s.decimals < Exact<Float>::PowersOfTen.size()) {
+        return static_cast<Float>(s.digits) / Exact<Float>::PowersOfTen[s.decimals];
+    }
+    return ReadLong<Float>(text.substr(0, s.length));
 }
 
 } // namespace
 
 std::string_view LeadingDecimalNumber(std::string_view text) {
-    std::size_t length = 0;
-    bool seenPoint = false;
-    for (const char c : text) {
-        if (c == '.' && !seenPoint) {
-            seenPoint = true;
-        } else if (!IsDigit(c)) {
-            break;
-        }
-        ++length;
-    }
-    return text.substr(0, length);
+    return text.substr(0, Scan(text).length);
 }
 
 double ReadNumber(std::string_view text) {
