@@ -169,8 +169,11 @@ BoxReading ReadEntry(std::string_view text, BearingBox box) {
 } // namespace bearing
 
 BearingCheckResult ValidateBearingEntry(const BearingEntry& entry) {
-    const std::array<std::string_view, 4> texts = {entry.LocalLatitude, entry.LocalLongitude,
-                                                   entry.DistantLatitude, entry.DistantLongitude};
+    return ValidateBearingTexts(
+        {entry.LocalLatitude, entry.LocalLongitude, entry.DistantLatitude, entry.DistantLongitude});
+}
+
+BearingCheckResult ValidateBearingTexts(const BearingTexts& texts) {
     const auto boxOf = [](std::size_t index) { return static_cast<BearingBox>(index + 1); };
 
     if (std::all_of(texts.begin(), texts.end(), [](std::string_view t) { return t.empty(); })) {

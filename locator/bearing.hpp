@@ -2,6 +2,7 @@
 
 #include "locator/entry_error.hpp"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -96,6 +97,12 @@ using BearingCheckResult =
 // Checks the four boxes: first for a missing one (focus to the first empty box), then each box in
 // box order, stopping at the first refusal; on success reads the four numbers.
 BearingCheckResult ValidateBearingEntry(const BearingEntry& entry);
+
+// The four box texts in box order, where they stand elsewhere (in a line of a batch).
+using BearingTexts = std::array<std::string_view, 4>;
+
+// ValidateBearingEntry on the texts alone: the check needs no hemisphere choice.
+BearingCheckResult ValidateBearingTexts(const BearingTexts& texts);
 
 // The course from the local to the distant station and the great-circle distance between them,
 // all whole numbers.
