@@ -21,13 +21,6 @@ RowWriter::RowWriter(std::string& out, Format format, const RowLabel& label)
     }
 }
 
-void RowWriter::Put(char c) {
-    if (size_ == row_.size()) {
-        Spill();
-    }
-    row_[size_++] = c;
-}
-
 void RowWriter::Put(std::string_view bytes) {
     if (bytes.size() > row_.size() - size_) {
         Spill();

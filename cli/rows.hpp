@@ -42,7 +42,12 @@ public:
 private:
     void Key(std::string_view key);
     // The row's pieces are gathered here and handed to `out_` together, not one by one.
-    void Put(char c);
+    void Put(char c) {
+        if (size_ == row_.size()) {
+            Spill();
+        }
+        row_[size_++] = c;
+    }
     void Put(std::string_view bytes);
     template <typename Value>
     void PutNumber(Value value);
