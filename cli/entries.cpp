@@ -67,26 +67,22 @@ struct Hemisphere {
     bool negative; // West or South
 };
 
+// The hemisphere each byte stands for as a letter of its own, if any. A table rather than a
+// switch: the letters of a batch follow no pattern a branch could learn.
+constexpr std::array<std::optional<Hemisphere>, 256> Hemispheres = [] {
+    std::array<std::optional<Hemisphere>, 256> table{};
+    table['W'] = table['w'] = Hemisphere{Axis::Longitude, true};
+    table['E'] = table['e'] = Hemisphere{Axis::Longitude, false};
+    table['N'] = table['n'] = Hemisphere{Axis::Latitude, false};
+    table['S'] = table['s'] = Hemisphere{Axis::Latitude, true};
+    return table;
+}();
+
 std::optional<Hemisphere> HemisphereOf(std::string_view letter) {
     if (letter.size() != 1) {
         return std::nullopt;
     }
-    switch (letter[0]) {
-    case 'W':
-    case 'w':
-        return Hemisphere{Axis::Longitude, true};
-    case 'E':
-    case 'e':
-        return Hemisphere{Axis::Longitude, false};
-    case 'N':
-    case 'n':
-        return Hemisphere{Axis::Latitude, false};
-    case 'S':
-    case 's':
-        return Hemisphere{Axis::Latitude, true};
-    default:
-        return std::nullopt;
-    }
+    return Hemispheres[static_cast<unsigned char>(letter[0])];
 }
 
 // The two coordinates of an entry whose halves each end in a hemisphere letter.
@@ -243,15 +239,8 @@ Answer<BearingStation> Resolve(const GivenStation& given, Side side) {
 }
 
 Answer<BearingPaths> BearingOfCoordinates(const GivenCoordinates& l, const GivenCoordinates& d) {
-    const BearingEntry entry{std::string(l.latitude),
-                             std::string(l.longitude),
-                             std::string(d.latitude),
-                             std::string(d.longitude),
-                             l.north,
-                             l.west,
-                             d.north,
-                             d.west};
-    const BearingCheckResult result = ValidateBearingEntry(entry);
+    const BearingTexts texts{l.latitude, l.longitude, d.latitude, d.longitude};
+    const BearingCheckResult result = ValidateBearingTexts(texts);
     if (const auto* passed = std::get_if<bearing::Passed>(&result)) {
         return ComputeBearingPaths(passed->Numbers, l.north, l.west, d.north, d.west);
     }
@@ -263,7 +252,6 @@ Answer<BearingPaths> BearingOfCoordinates(const GivenCoordinates& l, const Given
             Concat({"missing ", BearingBoxes[static_cast<std::size_t>(missing->Focus) - 1]})};
     }
     const auto& error = std::get<bearing::EntryError>(result);
-    const std::array texts{l.latitude, l.longitude, d.latitude, d.longitude};
     const auto box = static_cast<std::size_t>(error.Box) - 1;
     return BoxRefusal(BearingBoxes[box], texts[box], error.Code);
 }

@@ -1,5 +1,6 @@
 #include "cli/line_reader.hpp"
 
+#include <cstring>
 #include <utility>
 
 namespace tessera::cli {
@@ -41,6 +42,17 @@ void LineReader::Keep(std::string_view piece) {
     pending_.append(piece);
 }
 
+std::size_t LineReader::EndMarker(std::size_t from) const {
+    // A line feed ends most lines; a carriage return can only come before it. Both searches stay
+    // within the line, so a buffer of many lines is not searched again for every one.
+    const char* const first = buffer_.data() + from;
+    const char* const last = buffer_.data() + end_;
+    const auto* feed = static_cast<const char*>(std::memchr(first, '\n', last - first));
+    const char* const stop = feed != nullptr ? feed : last;
+    const auto* ret = static_cast<const char*>(std::memchr(first, '\r', stop - first));
+    return static_cast<std::size_t>((ret != nullptr ? ret : stop) - buffer_.data());
+}
+
 std::optional<InputLine> LineReader::Next() {
     pending_.clear();
     tooLong_ = false;
@@ -59,10 +71,7 @@ std::optional<InputLine> LineReader::Next() {
                 continue;
             }
         }
-        std::size_t stop = begin_;
-        while (stop < end_ && buffer_[stop] != '\n' && buffer_[stop] != '\r') {
-            ++stop;
-        }
+        const std::size_t stop = EndMarker(begin_);
         const std::string_view piece(buffer_.data() + begin_, stop - begin_);
         if (stop == end_) {
             Keep(piece);

@@ -38,6 +38,9 @@ public:
 
 private:
     bool Fill();
+    // Where the line that starts at `from` ends in the buffer: at its end marker, or at the end
+    // of what was read.
+    std::size_t EndMarker(std::size_t from) const;
     void Keep(std::string_view piece);
 
     ByteSource& source_;

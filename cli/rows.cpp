@@ -2,15 +2,18 @@
 
 #include "cli/text.hpp"
 
+#include <algorithm>
+#include <charconv>
+
 namespace tessera::cli {
 
 RowWriter::RowWriter(std::string& out, Format format, const RowLabel& label)
     : out_(out), format_(format) {
     if (format_ == Format::Json) {
-        out_ += '{';
+        Put('{');
         if (label.line > 0) {
             Key("line");
-            AppendWhole(out_, label.line);
+            PutNumber(label.line);
         }
     }
     if (label.name) {
@@ -18,64 +21,97 @@ RowWriter::RowWriter(std::string& out, Format format, const RowLabel& label)
     }
 }
 
+void RowWriter::Put(std::string_view bytes) {
+    if (bytes.size() > row_.size() - size_) {
+        Spill();
+        if (bytes.size() > row_.size()) {
+            out_.append(bytes);
+            return;
+        }
+    }
+    std::copy(bytes.begin(), bytes.end(), row_.data() + size_);
+    size_ += bytes.size();
+}
+
+template <typename Value>
+void RowWriter::PutNumber(Value value) {
+    // Room for the longest whole number (20 characters) and the longest shortest form of a
+    // 64-bit float (24).
+    constexpr std::size_t Longest = 32;
+    if (row_.size() - size_ < Longest) {
+        Spill();
+    }
+    char* const at = row_.data() + size_;
+    size_ += static_cast<std::size_t>(std::to_chars(at, at + Longest, value).ptr - at);
+}
+
+void RowWriter::Spill() {
+    out_.append(row_.data(), size_);
+    size_ = 0;
+}
+
 void RowWriter::Key(std::string_view key) {
     if (!first_) {
-        out_ += format_ == Format::Json ? ',' : '\t';
+        Put(format_ == Format::Json ? ',' : '\t');
     }
     first_ = false;
     if (format_ == Format::Json) {
+        Spill();
         AppendJsonString(out_, key);
-        out_ += ':';
+        Put(':');
     } else if (format_ == Format::Header) {
-        out_ += key;
+        Put(key);
     }
 }
 
 void RowWriter::Text(std::string_view key, std::string_view text) {
     Key(key);
     if (format_ == Format::Json) {
+        Spill();
         AppendJsonString(out_, text);
     } else if (format_ == Format::Text) {
         for (const char c : text) {
             const auto byte = static_cast<unsigned char>(c);
-            out_ += byte < 0x20 || byte == 0x7F ? ' ' : c;
+            Put(byte < 0x20 || byte == 0x7F ? ' ' : c);
         }
     }
 }
 
 void RowWriter::Whole(std::string_view key, double value) {
     Key(key);
-    if (format_ == Format::Json) {
-        AppendWhole(out_, static_cast<long long>(value));
-    } else if (format_ == Format::Text) {
-        // The results are never negative: ResultText's blank and digits, without building a
-        // string for every number of a batch.
-        out_ += ' ';
-        AppendWhole(out_, static_cast<long long>(value));
+    if (format_ == Format::Header) {
+        return;
     }
+    // The results are never negative: in text, ResultText's blank and digits, without building a
+    // string for every number of a batch.
+    if (format_ == Format::Text) {
+        Put(' ');
+    }
+    PutNumber(static_cast<long long>(value));
 }
 
 void RowWriter::Flag(std::string_view key, bool value) {
     Key(key);
     if (format_ == Format::Json) {
-        out_ += value ? "true" : "false";
+        Put(value ? "true" : "false");
     } else if (format_ == Format::Text) {
-        out_ += value ? "yes" : "no";
+        Put(value ? "yes" : "no");
     }
 }
 
 void RowWriter::Number(std::string_view key, double value) {
     if (format_ == Format::Json) {
         Key(key);
-        AppendNumber(out_, value);
+        PutNumber(value);
     }
 }
 
 void RowWriter::End() {
     if (format_ == Format::Json) {
-        out_ += '}';
+        Put('}');
     }
-    out_ += '\n';
+    Put('\n');
+    Spill();
 }
 
 void WriteRow(RowWriter& row, const LocatorRow& locator) {

@@ -2,6 +2,8 @@
 
 #include "cli/entries.hpp"
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,26 +22,42 @@ struct RowLabel {
 
 // Writes one row: the columns in text, their names in a header, members in JSON. A text column
 // never holds a tab or line break (control characters show as blanks); in JSON each member comes
-// after the line number and the name.
+// after the line number and the name. The row reaches `out` when it ends.
 class RowWriter {
 public:
     RowWriter(std::string& out, Format format, const RowLabel& label);
+    RowWriter(const RowWriter&) = delete;
+    RowWriter& operator=(const RowWriter&) = delete;
+
     // A text, shown as it stands.
     void Text(std::string_view key, std::string_view text);
     // A whole number, shown as the screens show their results (" 36"); a number in JSON.
     void Whole(std::string_view key, double value);
     // "yes" or "no"; true or false in JSON.
     void Flag(std::string_view key, bool value);
-    // A 64-bit float, in JSON only.
+    // A 64-bit float in the shortest form that reads back as the same value, in JSON only.
     void Number(std::string_view key, double value);
     void End();
 
 private:
     void Key(std::string_view key);
+    // The row's pieces are gathered here and handed to `out_` together, not one by one.
+    void Put(char c) {
+        if (size_ == row_.size()) {
+            Spill();
+        }
+        row_[size_++] = c;
+    }
+    void Put(std::string_view bytes);
+    template <typename Value>
+    void PutNumber(Value value);
+    void Spill();
 
     std::string& out_;
     Format format_;
     bool first_ = true;
+    std::array<char, 256> row_;
+    std::size_t size_ = 0;
 };
 
 // The members of a result, in the order of their columns; End finishes the row.

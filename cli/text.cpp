@@ -2,8 +2,6 @@
 
 #include "locator/utf8.hpp"
 
-#include <array>
-#include <charconv>
 #include <cstddef>
 
 namespace tessera::cli {
@@ -17,13 +15,6 @@ void AppendHexByte(std::string& out, std::string_view lead, unsigned char byte) 
     out += lead;
     out += HexDigits[byte >> 4];
     out += HexDigits[byte & 0xF];
-}
-
-template <typename Number>
-void AppendChars(std::string& out, Number value) {
-    std::array<char, 32> digits;
-    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), value);
-    out.append(digits.data(), written.ptr);
 }
 
 } // namespace
@@ -75,14 +66,6 @@ void AppendJsonString(std::string& out, std::string_view text) {
         text.remove_prefix(1);
     }
     out += '"';
-}
-
-void AppendNumber(std::string& out, double value) {
-    AppendChars(out, value);
-}
-
-void AppendWhole(std::string& out, long long value) {
-    AppendChars(out, value);
 }
 
 } // namespace tessera::cli

@@ -17,10 +17,4 @@ std::string Quoted(std::string_view text);
 // U+FFFD.
 void AppendJsonString(std::string& out, std::string_view text);
 
-// Appends a 64-bit float in the shortest form that reads back as the same value.
-void AppendNumber(std::string& out, double value);
-
-// Appends a whole number without a sign blank.
-void AppendWhole(std::string& out, long long value);
-
 } // namespace tessera::cli

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 
 namespace tessera {
 
@@ -31,6 +33,33 @@ bool IsDigit(char c) {
 
 std::string_view WithoutLeadingBlanks(std::string_view text) {
     return text.substr(std::min(text.find_first_not_of(' '), text.size()));
+}
+
+// A box's upper limit as its 32-bit float holds it, and the point halfway to the next float up,
+// exact in 64 bits. Rounded to the nearest float, a decimal value beyond that point reads above
+// the limit and one short of it reads as the limit or below.
+struct Limit32 {
+    float limit;
+    double halfwayUp;
+};
+
+constexpr Limit32 LimitOf(float limit) {
+    const float next = std::bit_cast<float>(std::bit_cast<std::uint32_t>(limit) + 1);
+    return {limit, (static_cast<double>(limit) + static_cast<double>(next)) / 2};
+}
+
+constexpr Limit32 LatitudeLimit = LimitOf(90);
+constexpr Limit32 LongitudeLimit = LimitOf(180);
+
+// Whether the box's 32-bit reading of `text` lies above the limit, told from its 64-bit reading
+// `number`. Both round the same decimal value, so the 64-bit number lies on the same side of the
+// halfway point as the text, unless it rounded onto the point itself: only then is the text read
+// again as a 32-bit float.
+bool Above32BitLimit(double number, std::string_view text, const Limit32& limit) {
+    if (number != limit.halfwayUp) {
+        return number > limit.halfwayUp;
+    }
+    return ReadNumber32(text) > limit.limit;
 }
 
 double Sgn(double v) {
@@ -118,23 +147,33 @@ double BearingDegrees(double latitudeL, const Latitudes& phi, double delta, doub
 namespace bearing {
 
 EntryErrorCode CheckEntry(std::string_view text, BearingBox box) {
+    return ReadEntry(text, box).Code;
+}
+
+BoxReading ReadEntry(std::string_view text, BearingBox box) {
     const std::string_view rest = WithoutLeadingBlanks(text);
     for (const char c : rest) {
         if (!IsDigit(c) && c != '.') {
-            return EntryErrorCode::IllegalCharacter;
+            return {EntryErrorCode::IllegalCharacter, 0};
         }
     }
     const bool latitude = box == BearingBox::LocalLatitude || box == BearingBox::DistantLatitude;
-    const float limit = latitude ? 90.0f : 180.0f;
+    const double number = ReadNumber(rest);
     // No sign gets past the characters, so only the upper limit can be crossed.
-    return ReadNumber32(rest) > limit ? EntryErrorCode::OutOfRange : EntryErrorCode::Passed;
+    if (Above32BitLimit(number, rest, latitude ? LatitudeLimit : LongitudeLimit)) {
+        return {EntryErrorCode::OutOfRange, 0};
+    }
+    return {EntryErrorCode::Passed, number};
 }
 
 } // namespace bearing
 
 BearingCheckResult ValidateBearingEntry(const BearingEntry& entry) {
-    const std::array<std::string_view, 4> texts = {entry.LocalLatitude, entry.LocalLongitude,
-                                                   entry.DistantLatitude, entry.DistantLongitude};
+    return ValidateBearingTexts(
+        {entry.LocalLatitude, entry.LocalLongitude, entry.DistantLatitude, entry.DistantLongitude});
+}
+
+BearingCheckResult ValidateBearingTexts(const BearingTexts& texts) {
     const auto boxOf = [](std::size_t index) { return static_cast<BearingBox>(index + 1); };
 
     if (std::all_of(texts.begin(), texts.end(), [](std::string_view t) { return t.empty(); })) {
@@ -147,11 +186,11 @@ BearingCheckResult ValidateBearingEntry(const BearingEntry& entry) {
     }
     std::array<double, 4> numbers{};
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        const EntryErrorCode code = bearing::CheckEntry(texts[i], boxOf(i));
-        if (code != EntryErrorCode::Passed) {
-            return bearing::EntryError{code, boxOf(i)};
+        const bearing::BoxReading reading = bearing::ReadEntry(texts[i], boxOf(i));
+        if (reading.Code != EntryErrorCode::Passed) {
+            return bearing::EntryError{reading.Code, boxOf(i)};
         }
-        numbers[i] = ReadNumber(WithoutLeadingBlanks(texts[i]));
+        numbers[i] = reading.Number;
     }
     return bearing::Passed{{numbers[0], numbers[1], numbers[2], numbers[3]}};
 }

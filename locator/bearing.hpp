@@ -2,6 +2,7 @@
 
 #include "locator/entry_error.hpp"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -76,6 +77,18 @@ struct EntryError {
 // otherwise). A text of blanks only passes as 0.
 EntryErrorCode CheckEntry(std::string_view text, BearingBox box);
 
+// A box's check and the number it passed with, read as a 64-bit float (0 when it failed).
+struct BoxReading {
+    EntryErrorCode Code = EntryErrorCode::Passed;
+    double Number = 0;
+
+    friend bool operator==(const BoxReading&, const BoxReading&) = default;
+};
+
+// CheckEntry and the reading of the number for the computation, from one reading of the text:
+// the code is CheckEntry's in every case.
+BoxReading ReadEntry(std::string_view text, BearingBox box);
+
 } // namespace bearing
 
 using BearingCheckResult =
@@ -84,6 +97,12 @@ using BearingCheckResult =
 // Checks the four boxes: first for a missing one (focus to the first empty box), then each box in
 // box order, stopping at the first refusal; on success reads the four numbers.
 BearingCheckResult ValidateBearingEntry(const BearingEntry& entry);
+
+// The four box texts in box order, where they stand elsewhere (in a line of a batch).
+using BearingTexts = std::array<std::string_view, 4>;
+
+// ValidateBearingEntry on the texts alone: the check needs no hemisphere choice.
+BearingCheckResult ValidateBearingTexts(const BearingTexts& texts);
 
 // The course from the local to the distant station and the great-circle distance between them,
 // all whole numbers.

@@ -1,9 +1,7 @@
 #include "locator/decimal_entry.hpp"
 
 #include "locator/bearing.hpp"
-#include "locator/number_text.hpp"
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string_view>
@@ -33,12 +31,11 @@ EntryCheckResult ValidateDecimalEntry(const DecimalEntry& entry) {
     }
     std::array<double, 2> numbers{};
     for (std::size_t i = 0; i < boxes.size(); ++i) {
-        const EntryErrorCode code = bearing::CheckEntry(boxes[i].text, boxes[i].rule);
-        if (code != EntryErrorCode::Passed) {
-            return EntryError{code, static_cast<int>(i) + 1};
+        const bearing::BoxReading reading = bearing::ReadEntry(boxes[i].text, boxes[i].rule);
+        if (reading.Code != EntryErrorCode::Passed) {
+            return EntryError{reading.Code, static_cast<int>(i) + 1};
         }
-        const std::string_view text = boxes[i].text;
-        numbers[i] = ReadNumber(text.substr(std::min(text.find_first_not_of(' '), text.size())));
+        numbers[i] = reading.Number;
     }
     return Passed{.position = {Signed(numbers[1], entry.west), Signed(numbers[0], !entry.north)}};
 }

@@ -1,7 +1,12 @@
 #include "locator/bearing.hpp"
+#include "locator/number_text.hpp"
 
+#include <algorithm>
+#include <charconv>
 #include <gtest/gtest.h>
+#include <random>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -181,6 +186,93 @@ TEST(BearingTest, CheckEntryAllowsDigitsAndPointsWithinTheBoxRange) {
     for (const auto& c : cases) {
         EXPECT_EQ(bearing::CheckEntry(c.text, c.box), c.code)
             << '"' << c.text << "\" in box " << static_cast<int>(c.box);
+    }
+}
+
+// The check as it was before a box's text was read only once: the 32-bit reading decided the
+// range, and a second, 64-bit reading gave the number.
+bearing::BoxReading ReadTwice(std::string_view text, BearingBox box) {
+    const std::string_view rest = text.substr(std::min(text.find_first_not_of(' '), text.size()));
+    if (rest.find_first_not_of("0123456789.") != std::string_view::npos) {
+        return {EntryErrorCode::IllegalCharacter, 0};
+    }
+    const std::string_view number = LeadingDecimalNumber(rest);
+    float value32 = 0;
+    double value64 = 0;
+    std::from_chars(number.data(), number.data() + number.size(), value32);
+    std::from_chars(number.data(), number.data() + number.size(), value64);
+    const bool latitude = box == BearingBox::LocalLatitude || box == BearingBox::DistantLatitude;
+    if (value32 > (latitude ? 90.0f : 180.0f)) {
+        return {EntryErrorCode::OutOfRange, 0};
+    }
+    return {EntryErrorCode::Passed, value64};
+}
+
+// The 32-bit floats nearest the limits are 90 and 90 + 2^-17, 180 and 180 + 2^-16; a box holds a
+// text halfway between them as the limit (the even one), and anything beyond as the next float.
+// Some of these texts sit so close to the halfway points that their 64-bit reading lands on one.
+TEST(BearingTest, OneReadingDecidesTheRangeAsTheThirtyTwoBitFloatDid) {
+    using enum BearingBox;
+    struct Case {
+        std::string text;
+        BearingBox box;
+        EntryErrorCode code;
+    };
+    const Case cases[] = {
+        {"90.000003814697265625", LocalLatitude, EntryErrorCode::Passed},
+        {"90.0000038146972656250000000001", LocalLatitude, EntryErrorCode::OutOfRange},
+        {"90.0000038146972656249999999999", DistantLatitude, EntryErrorCode::Passed},
+        {"90.000003814697266", DistantLatitude, EntryErrorCode::OutOfRange},
+        {"90.000003814697265", LocalLatitude, EntryErrorCode::Passed},
+        {"90.0000076", LocalLatitude, EntryErrorCode::OutOfRange},
+        {"90.000003", LocalLatitude, EntryErrorCode::Passed},
+        {"180.00000762939453125", LocalLongitude, EntryErrorCode::Passed},
+        {"180.0000076293945312500000000001", DistantLongitude, EntryErrorCode::OutOfRange},
+        {"180.0000076293945312499999999999", LocalLongitude, EntryErrorCode::Passed},
+        {"180.00000763", DistantLongitude, EntryErrorCode::OutOfRange},
+        {"180.000007", LocalLongitude, EntryErrorCode::Passed},
+        {"90.00000381469726562500000000001", LocalLongitude, EntryErrorCode::Passed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const bearing::BoxReading reading = bearing::ReadEntry(c.text, c.box);
+        EXPECT_EQ(reading.Code, c.code);
+        EXPECT_EQ(reading, ReadTwice(c.text, c.box));
+    }
+    // Near 0 the number is the 64-bit one, where a 32-bit float would have lost it.
+    const std::string tiny = "0." + std::string(50, '0') + "1";
+    EXPECT_EQ(bearing::ReadEntry(tiny, LocalLatitude),
+              (bearing::BoxReading{EntryErrorCode::Passed, 1e-51}));
+}
+
+TEST(BearingTest, OneReadingAgreesWithTheTwoReadingsOnRandomTexts) {
+    // Texts of every length around the limits and 0, with stray points, blanks and letters now
+    // and then.
+    const std::string_view starts[] = {"90",
+                                       "89.9999",
+                                       "90.0000038146972656",
+                                       "90.00000",
+                                       "180",
+                                       "179.999",
+                                       "180.0000076293945312",
+                                       "180.0000",
+                                       "0",
+                                       "0.0000",
+                                       "",
+                                       "."};
+    std::mt19937_64 random(1804);
+    const auto pick = [&random](std::size_t count) { return random() % count; };
+    for (int i = 0; i < 200'000; ++i) {
+        std::string text(pick(4) == 0 ? pick(3) : 0, ' ');
+        text += pick(4) == 0 ? std::to_string(pick(200)) : std::string(starts[pick(12)]);
+        const std::size_t tail = pick(16);
+        for (std::size_t d = 0; d < tail; ++d) {
+            const char c = pick(50) == 0 ? " x."[pick(3)] : static_cast<char>('0' + pick(10));
+            text += d == 0 && pick(3) == 0 ? '.' : c;
+        }
+        const auto box = static_cast<BearingBox>(pick(4) + 1);
+        ASSERT_EQ(bearing::ReadEntry(text, box), ReadTwice(text, box))
+            << '"' << text << "\" in box " << static_cast<int>(box);
     }
 }
 

@@ -1,9 +1,11 @@
 #include "locator/number_text.hpp"
 
+#include <charconv>
 #include <gtest/gtest.h>
 #include <limits>
 #include <random>
 #include <string>
+#include <string_view>
 
 namespace tessera {
 namespace {
@@ -39,6 +41,59 @@ TEST(NumberTextTest, ThirtyTwoBitReadingIsTheNearestFloatOfTheText) {
     EXPECT_EQ(static_cast<double>(ReadNumber32("44.5833")), 44.58330154418945);
     // Reading through a double first would round twice; this text sits where that shows.
     EXPECT_EQ(ReadNumber32("1.00000005960464477539062500000001"), 1.00000011920928955078125f);
+}
+
+// The reading as from_chars gives it on the leading number, for texts within the type's range.
+template <typename Float>
+Float FromChars(std::string_view text) {
+    const std::string_view number = LeadingDecimalNumber(text);
+    Float value = 0;
+    std::from_chars(number.data(), number.data() + number.size(), value);
+    return value;
+}
+
+// Short texts are read without from_chars; whatever way a text is read, it must give the same
+// float. Halfway cases and the ends of the whole numbers each type holds exactly come first.
+TEST(NumberTextTest, EveryTextReadsAsFromCharsReadsIt) {
+    const std::string_view texts[] = {
+        "16777216",
+        "16777217",
+        "16777219",
+        "1677721.7",
+        "0.16777217",
+        "9007199254740992",
+        "9007199254740993",
+        "9007199254740995",
+        "900719925474099.3",
+        "0.1",
+        "0.3",
+        "4.35",
+        "0.0000000001",
+        "0.00000000001",
+        "0.0000000000000000000001",
+        "0.00000000000000000000001",
+        "1234567890.12345678901",
+        "00000000000000000000000012.5",
+        "12.000000000000000000000000000000",
+    };
+    for (const std::string_view text : texts) {
+        EXPECT_EQ(ReadNumber(text), FromChars<double>(text)) << text;
+        EXPECT_EQ(ReadNumber32(text), FromChars<float>(text)) << text;
+    }
+    std::mt19937_64 random(4435);
+    for (int i = 0; i < 500'000; ++i) {
+        // Up to 25 digits, mostly few, with the point anywhere or nowhere.
+        const std::size_t length = 1 + random() % (random() % 4 == 0 ? 25 : 9);
+        std::string text;
+        for (std::size_t d = 0; d < length; ++d) {
+            text += static_cast<char>('0' + random() % 10);
+        }
+        if (random() % 5 != 0) {
+            text.insert(random() % (length + 1), 1, '.');
+        }
+        ASSERT_EQ(ReadNumber(text), FromChars<double>(text)) << text;
+        ASSERT_EQ(ReadNumber32(text), FromChars<float>(text)) << text;
+    }
 }
 
 TEST(NumberTextTest, NumbersBeyondTheTypeAreInfiniteAndTinyOnesZero) {
