@@ -675,17 +675,11 @@ TEST_F(CoordinateScreens, ScreenMenuAndHelp) {
     for (const Screen screen : {Screen::Gps, Screen::Map}) {
         SCOPED_TRACE(NameOf(screen));
         const ui::Form& form = Form(screen);
-        const auto& menu = Find<QMenu>(form, "mnuScreen");
-        EXPECT_EQ(menu.title(), "&Screen");
         std::vector<guitest::MenuItem> items = gpsItems;
         if (screen == Screen::Map) {
             items.front() = {"mnuGPS", "&GPS Coordinates", true};
         }
-        guitest::ExpectMenuItems(menu, items);
-        const auto& help = Find<QAction>(form, "mnuHelp");
-        EXPECT_EQ(help.text(), "&Help");
-        EXPECT_TRUE(help.isEnabled());
-        EXPECT_TRUE(form.menuBar()->actions().contains(&help)) << "Help stands on the menu bar";
+        guitest::ExpectCalculatorMenus(form, items);
     }
 }
 

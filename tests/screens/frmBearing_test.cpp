@@ -894,18 +894,12 @@ TEST_F(BearingScreen, CaptionsFitInTheReferenceFont) {
 }
 
 TEST_F(BearingScreen, MenusAndWaysOut) {
-    const auto& menu = Find<QMenu>(form, "mnuScreen");
-    EXPECT_EQ(menu.title(), "&Screen");
-    guitest::ExpectMenuItems(menu, {{"mnuOpenScreen", "&Opening Screen", true},
-                                    {"mnuGPSCoord", "&GPS Coordinates", true},
-                                    {"mnuMAPCoord", "&MAP Coordinates", true},
-                                    {"mnuStation", "&Station Location", true},
-                                    {"mnuNULL", "", true},
-                                    {"mnuExit", "&Exit", true}});
-    const auto& help = Find<QAction>(form, "mnuHelp");
-    EXPECT_EQ(help.text(), "&Help");
-    EXPECT_TRUE(help.isEnabled());
-    EXPECT_TRUE(form.menuBar()->actions().contains(&help)) << "Help stands on the menu bar";
+    guitest::ExpectCalculatorMenus(form, {{"mnuOpenScreen", "&Opening Screen", true},
+                                          {"mnuGPSCoord", "&GPS Coordinates", true},
+                                          {"mnuMAPCoord", "&MAP Coordinates", true},
+                                          {"mnuStation", "&Station Location", true},
+                                          {"mnuNULL", "", true},
+                                          {"mnuExit", "&Exit", true}});
 
     guitest::ExpectEachWayEndsTheProgram(form, guitest::ExitWays(form, Qt::Key_S));
 }

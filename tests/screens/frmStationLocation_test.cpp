@@ -311,18 +311,12 @@ TEST_F(StationLocation, TheWholeScreenWorksByKeyboard) {
 }
 
 TEST_F(StationLocation, Menus) {
-    const auto& menu = Find<QMenu>(form, "mnuScreen");
-    EXPECT_EQ(menu.title(), "&Screen");
-    guitest::ExpectMenuItems(menu, {{"mnuOpenScreen", "&Opening Screen", true},
-                                    {"mnuGPSCoord", "&GPS Coordinates", true},
-                                    {"mnuMAPCoord", "&MAP Coordinates", true},
-                                    {"mnuBearing", "&Bearing Calculator", true},
-                                    {"mnuNULL", "", true},
-                                    {"mnuExit", "&Exit", true}});
-    const auto& help = Find<QAction>(form, "mnuHelp");
-    EXPECT_EQ(help.text(), "&Help");
-    EXPECT_TRUE(help.isEnabled());
-    EXPECT_TRUE(form.menuBar()->actions().contains(&help)) << "Help stands on the menu bar";
+    guitest::ExpectCalculatorMenus(form, {{"mnuOpenScreen", "&Opening Screen", true},
+                                          {"mnuGPSCoord", "&GPS Coordinates", true},
+                                          {"mnuMAPCoord", "&MAP Coordinates", true},
+                                          {"mnuBearing", "&Bearing Calculator", true},
+                                          {"mnuNULL", "", true},
+                                          {"mnuExit", "&Exit", true}});
 }
 
 TEST_F(StationLocation, EveryWayOutEndsTheProgram) {

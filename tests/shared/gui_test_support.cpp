@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QListView>
+#include <QMenuBar>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -265,6 +266,16 @@ void ExpectMenuItems(const QMenu& menu, const std::vector<MenuItem>& items) {
         EXPECT_EQ(action.isEnabled(), item.enabled) << item.name;
         EXPECT_EQ(action.isSeparator(), item.caption[0] == '\0') << item.name;
     }
+}
+
+void ExpectCalculatorMenus(const ui::Form& form, const std::vector<MenuItem>& screenItems) {
+    const auto& menu = Find<QMenu>(form, "mnuScreen");
+    EXPECT_EQ(menu.title(), "&Screen");
+    ExpectMenuItems(menu, screenItems);
+    const auto& help = Find<QAction>(form, "mnuHelp");
+    EXPECT_EQ(help.text(), "&Help");
+    EXPECT_TRUE(help.isEnabled());
+    EXPECT_TRUE(form.menuBar()->actions().contains(&help)) << "Help stands on the menu bar";
 }
 
 bool AnyWindowVisible() {

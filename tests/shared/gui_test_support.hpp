@@ -100,4 +100,7 @@ struct MenuItem {
 // Expects the menu to hold these items, in this order.
 void ExpectMenuItems(const QMenu& menu, const std::vector<MenuItem>& items);
 
+// Expects a calculator's menus: "&Screen" with these items, and "&Help" enabled on the menu bar.
+void ExpectCalculatorMenus(const ui::Form& form, const std::vector<MenuItem>& screenItems);
+
 } // namespace tessera::guitest
