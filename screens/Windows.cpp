@@ -4,7 +4,7 @@ namespace tessera {
 
 Windows::Windows(std::span<const WindowMaker> makers) {
     for (const WindowMaker& maker : makers) {
-        makers_.at(static_cast<std::size_t>(maker.window)) = maker.make;
+        makers_[static_cast<std::size_t>(maker.window)] = maker.make;
     }
 }
 
@@ -12,7 +12,7 @@ Windows::~Windows() = default;
 
 ui::Form* Windows::Form(Window window) {
     const auto index = static_cast<std::size_t>(window);
-    if (forms_.at(index) == nullptr && makers_.at(index) != nullptr) {
+    if (forms_[index] == nullptr && makers_[index] != nullptr) {
         forms_[index] = makers_[index](*this);
     }
     return forms_[index].get();

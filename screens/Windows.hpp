@@ -9,15 +9,19 @@
 
 namespace tessera {
 
-// How the owner makes one of the windows: with the navigation it reaches the others through.
+// Makes a window, with the navigation it reaches the others through.
+using MakeForm = std::unique_ptr<ui::Form> (*)(Navigation& windows);
+
+// How the owner makes one of the windows.
 struct WindowMaker {
     Window window;
-    std::unique_ptr<ui::Form> (*make)(Navigation& windows);
+    MakeForm make;
 };
 
-template <class Form>
+// The maker of the form class F.
+template <class F>
 std::unique_ptr<ui::Form> MakeWindow(Navigation& windows) {
-    return std::make_unique<Form>(windows);
+    return std::make_unique<F>(windows);
 }
 
 // The owner of the windows: it makes each on its first showing (or first use) with its maker and
@@ -36,7 +40,7 @@ public:
     void Show(Window window) override;
 
 private:
-    std::array<std::unique_ptr<ui::Form> (*)(Navigation&), kWindowCount> makers_{};
+    std::array<MakeForm, kWindowCount> makers_{};
     std::array<std::unique_ptr<ui::Form>, kWindowCount> forms_;
 };
 

@@ -449,9 +449,8 @@ TEST_F(InformationNavigation, OKLeavesAHiddenOpeningScreenHidden) {
         ui::Form& opening = TheWindow(Window::frmGridOpen);
         guitest::ShowActive(opening);
         Find<QAction>(opening, item).trigger();
-        ui::Form& window = std::string(item) == "mnuProgInfo"
-                               ? static_cast<ui::Form&>(TheWindow(Window::frmProgramInfo))
-                               : TheWindow(Window::frmAcknowledge);
+        ui::Form& window = TheWindow(std::string(item) == "mnuProgInfo" ? Window::frmProgramInfo
+                                                                        : Window::frmAcknowledge);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window)) << item;
         QTest::mouseClick(&Find<CommandButton>(opening, "cmdGPS"), Qt::LeftButton);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&TheWindow(Window::frmGPSCoord))) << item;
