@@ -6,6 +6,7 @@
 // Runs on Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise.
 #include "locator/station_file.hpp"
 #include "screens/StationList.hpp"
+#include "screens/Windows.hpp"
 #include "screens/frmBearing.hpp"
 
 #include <QApplication>
@@ -91,6 +92,10 @@ private:
 
 Folders folders;
 
+// The bearing screen alone, none of the windows it leads to made.
+constexpr tessera::WindowMaker kBearingScreenAlone[] = {
+    {tessera::Window::frmBearing, tessera::MakeWindow<tessera::frmBearing>}};
+
 // The bearing screen, shown, with the parts the benchmarks press.
 struct Screen {
     Screen() {
@@ -112,7 +117,8 @@ struct Screen {
         QApplication::processEvents();
     }
 
-    tessera::frmBearing form;
+    tessera::Windows windows{kBearingScreenAlone};
+    tessera::ui::Form& form = *windows.Form(tessera::Window::frmBearing);
     QPushButton& button = *form.findChild<QPushButton*>("cmdLocalData");
     tessera::StationList& list = *form.findChild<tessera::StationList*>("lstDataLocal");
 };

@@ -1,15 +1,8 @@
 #include "screens/CalculatorScreen.hpp"
 
-#include "screens/Module1.hpp"
-#include "screens/frmBearing.hpp"
-#include "screens/frmGPSCoord.hpp"
-#include "screens/frmGridOpen.hpp"
-#include "screens/frmMAPCoord.hpp"
-#include "screens/frmStationLocation.hpp"
 #include "shared/color.hpp"
 #include "shared/font.hpp"
 #include "shared/message_box.hpp"
-#include "shared/program_end.hpp"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -19,7 +12,7 @@
 
 namespace tessera {
 
-CalculatorScreen::CalculatorScreen(ui::Form& (*help)()) : help_(help) {}
+CalculatorScreen::CalculatorScreen(Navigation& windows, Window window) : Screen(windows, window) {}
 
 QMenu& CalculatorScreen::AddScreenMenu() {
     return ui::AddMenu(*menuBar(), "mnuScreen", "&Screen");
@@ -29,11 +22,6 @@ void CalculatorScreen::EndMenus(QMenu& mnuScreen) {
     ui::AddMenuSeparator(mnuScreen, "mnuNULL");
     ui::AddMenuItem(mnuScreen, "mnuExit", "&Exit", [this] { mnuExit_Click(); });
     ui::AddMenuBarItem(*menuBar(), "mnuHelp", "&Help", [this] { mnuHelp_Click(); });
-}
-
-void CalculatorScreen::SwitchTo(ui::Form& screen) {
-    Hide();
-    screen.Show();
 }
 
 QLabel& CalculatorScreen::AddCaption(const char* name, std::string_view caption,
@@ -74,36 +62,32 @@ void CalculatorScreen::ReportRefusedBox(EntryErrorCode code, QLineEdit& box, QLi
 }
 
 void CalculatorScreen::mnuOpenScreen_Click() {
-    SwitchTo(GridOpen());
+    Follow("mnuOpenScreen");
 }
 
 void CalculatorScreen::mnuGPSCoord_Click() {
-    SwitchTo(GPSCoord());
+    Follow("mnuGPSCoord");
 }
 
 void CalculatorScreen::mnuMAPCoord_Click() {
-    SwitchTo(MAPCoord());
+    Follow("mnuMAPCoord");
 }
 
 void CalculatorScreen::mnuBearing_Click() {
-    SwitchTo(Bearing());
+    Follow("mnuBearing");
 }
 
 void CalculatorScreen::mnuStation_Click() {
-    SwitchTo(StationLocation());
+    Follow("mnuStation");
 }
 
 void CalculatorScreen::mnuExit_Click() {
-    ui::EndProgram();
+    Follow("mnuExit");
 }
 
 // The help window opens over the screen, which stays as it is.
 void CalculatorScreen::mnuHelp_Click() {
-    help_().Show();
-}
-
-void CalculatorScreen::cmdProgramExit_Click() {
-    ui::EndProgram();
+    Follow("mnuHelp");
 }
 
 } // namespace tessera

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "locator/entry_error.hpp"
+#include "screens/Screen.hpp"
 #include "shared/controls.hpp"
-#include "shared/form.hpp"
 
 #include <functional>
 #include <string_view>
@@ -16,21 +16,19 @@ namespace tessera {
 // One of the four calculator screens. Each has a "&Screen" menu whose items hide it and show
 // another screen, which comes back as it was left; that menu ends with "&Exit", which like the
 // "&Exit Program" button ends the program; and "&Help" on the menu bar opens the screen's help
-// window over it. The item procedures are named after the items, as each screen names them.
-class CalculatorScreen : public ui::Form {
+// window over it. The item procedures are named after the items, as each screen names them, and
+// lead where the navigation table says.
+class CalculatorScreen : public Screen {
     Q_OBJECT
 
 protected:
-    // `help` gives the screen's help window.
-    explicit CalculatorScreen(ui::Form& (*help)());
+    CalculatorScreen(Navigation& windows, Window window);
 
     // The "&Screen" menu, empty; the screen adds its items to it in its own order, then calls
     // EndMenus.
     QMenu& AddScreenMenu();
     // The separator and "&Exit" below the screen items, and "&Help" on the menu bar.
     void EndMenus(QMenu& mnuScreen);
-
-    void SwitchTo(ui::Form& screen);
 
     // The look the calculators share: a bold caption (9.75 points unless given), and an output
     // box, pale yellow behind a single border with its text centred in 12 points, empty until a
@@ -52,10 +50,6 @@ protected:
     void mnuStation_Click();
     void mnuExit_Click();
     void mnuHelp_Click();
-    void cmdProgramExit_Click();
-
-private:
-    ui::Form& (*help_)();
 };
 
 } // namespace tessera

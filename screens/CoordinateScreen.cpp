@@ -4,7 +4,6 @@
 #include "shared/center_form.hpp"
 #include "shared/color.hpp"
 #include "shared/font.hpp"
-#include "shared/program_end.hpp"
 
 #include <QAction>
 #include <QFrame>
@@ -37,8 +36,9 @@ QRadioButton& AddHemisphere(QFrame& frame, const char* name, std::string_view ca
 
 } // namespace
 
-CoordinateScreen::CoordinateScreen(const CoordinateScreenLayout& layout)
-    : CalculatorScreen(layout.help), titleBlanks_(layout.titleBlanks),
+CoordinateScreen::CoordinateScreen(Navigation& windows, Window window,
+                                   const CoordinateScreenLayout& layout)
+    : CalculatorScreen(windows, window), titleBlanks_(layout.titleBlanks),
       lblTitle(AddCaption("lblTitle", "Grid Location Calculator", {0, 240, 4200, 375},
                           ui::Align::Center, 12)),
       lblPrompt(AddCaption("lblPrompt", layout.prompt, {0, 600, 5400, 300}, ui::Align::Center)),
@@ -65,11 +65,7 @@ CoordinateScreen::CoordinateScreen(const CoordinateScreenLayout& layout)
                                    {0, layout.buttonTop, 2500, 495},
                                    [this] { cmdAnother_Click(); },
                                    "Empties the boxes and the locator for another station"})),
-      cmdProgramExit(ui::AddButton(Client(), {"cmdProgramExit",
-                                              "&Exit Program",
-                                              {0, layout.buttonTop, 1800, 495},
-                                              [this] { cmdProgramExit_Click(); },
-                                              ui::kEndsTheProgram})) {
+      cmdProgramExit(AddExitProgramButton({0, layout.buttonTop, 1800, 495})) {
     SetInnerSizeTwips(layout.innerWidth, layout.innerHeight);
     SetBackColor(ui::PaleBlue);
     SetFormFont(ui::ScreenFont(8.25, true));

@@ -37,7 +37,6 @@ struct CoordinateScreenLayout {
     int locationTop;
     int gridTop;
     int buttonTop;
-    ui::Form& (*help)(); // the screen's help window
 };
 
 // A screen on which a station's position is typed and its grid locator computed: the heading,
@@ -47,7 +46,7 @@ class CoordinateScreen : public CalculatorScreen {
     Q_OBJECT
 
 protected:
-    explicit CoordinateScreen(const CoordinateScreenLayout& layout);
+    CoordinateScreen(Navigation& windows, Window window, const CoordinateScreenLayout& layout);
 
     // The screen's entry boxes by box number (box 1 first), once the screen has made them; Tab
     // runs through them, the longitude options, the latitude options and the buttons.

@@ -1,19 +1,5 @@
 #include "screens/Scenes.hpp"
 
-#include "screens/Module1.hpp"
-#include "screens/frmAboutGrid.hpp"
-#include "screens/frmAcknowledge.hpp"
-#include "screens/frmAvailGrid.hpp"
-#include "screens/frmBearing.hpp"
-#include "screens/frmBearingHelp.hpp"
-#include "screens/frmGPSCoord.hpp"
-#include "screens/frmGPSHelp.hpp"
-#include "screens/frmGridOpen.hpp"
-#include "screens/frmMAPCoord.hpp"
-#include "screens/frmMAPHelp.hpp"
-#include "screens/frmProgramInfo.hpp"
-#include "screens/frmStationLocHelp.hpp"
-#include "screens/frmStationLocation.hpp"
 #include "shared/message_box.hpp"
 
 #include <QDir>
@@ -71,16 +57,19 @@ std::function<void(ui::Form&)> OpenLocalList(const QString& folder) {
 
 } // namespace
 
-std::vector<Scene> Scenes(const QString& stationFolder) {
+std::vector<Scene> Scenes(Windows& windows, const QString& stationFolder) {
+    const auto form = [&windows](Window window) {
+        return [&windows, window]() -> ui::Form& { return *windows.Form(window); };
+    };
     return {
-        {"frmGridOpen", []() -> ui::Form& { return GridOpen(); }, {}},
-        {"frmGPSCoord", []() -> ui::Form& { return GPSCoord(); },
+        {"frmGridOpen", form(Window::frmGridOpen), {}},
+        {"frmGPSCoord", form(Window::frmGPSCoord),
          Compute({{"txtLongDeg", "112"},
                   {"txtLongMin", "44.5833"},
                   {"txtLatDeg", "33"},
                   {"txtLatMin", "58"}},
                  "cmdComputeLoc")},
-        {"frmMAPCoord", []() -> ui::Form& { return MAPCoord(); },
+        {"frmMAPCoord", form(Window::frmMAPCoord),
          Compute({{"txtLongDeg", "112"},
                   {"txtLongMin", "44"},
                   {"txtLongSec", "35"},
@@ -88,23 +77,23 @@ std::vector<Scene> Scenes(const QString& stationFolder) {
                   {"txtLatMin", "58"},
                   {"txtLatSec", "0"}},
                  "cmdComputeLoc")},
-        {"frmBearing", []() -> ui::Form& { return Bearing(); },
+        {"frmBearing", form(Window::frmBearing),
          Compute({{"txtLocalLat", "33.5"},
                   {"txtLocalLong", "112.0"},
                   {"txtDistantLat", "51.5"},
                   {"txtDistantLong", "0.1"}},
                  "cmdComputeBearing")},
-        {"frmBearing-list", []() -> ui::Form& { return Bearing(); }, OpenLocalList(stationFolder)},
-        {"frmStationLocation", []() -> ui::Form& { return StationLocation(); },
+        {"frmBearing-list", form(Window::frmBearing), OpenLocalList(stationFolder)},
+        {"frmStationLocation", form(Window::frmStationLocation),
          Compute({{"txtGrid", "fn31pr"}}, "cmdCompLoc")},
-        {"frmGPSHelp", []() -> ui::Form& { return GPSHelp(); }, {}},
-        {"frmMAPHelp", []() -> ui::Form& { return MAPHelp(); }, {}},
-        {"frmBearingHelp", []() -> ui::Form& { return BearingHelp(); }, {}},
-        {"frmStationLocHelp", []() -> ui::Form& { return StationLocHelp(); }, {}},
-        {"frmProgramInfo", []() -> ui::Form& { return ProgramInfo(); }, {}},
-        {"frmAcknowledge", []() -> ui::Form& { return Acknowledge(); }, {}},
-        {"frmAboutGrid", []() -> ui::Form& { return AboutGrid(); }, {}},
-        {"frmAvailGrid", []() -> ui::Form& { return AvailGrid(); }, {}},
+        {"frmGPSHelp", form(Window::frmGPSHelp), {}},
+        {"frmMAPHelp", form(Window::frmMAPHelp), {}},
+        {"frmBearingHelp", form(Window::frmBearingHelp), {}},
+        {"frmStationLocHelp", form(Window::frmStationLocHelp), {}},
+        {"frmProgramInfo", form(Window::frmProgramInfo), {}},
+        {"frmAcknowledge", form(Window::frmAcknowledge), {}},
+        {"frmAboutGrid", form(Window::frmAboutGrid), {}},
+        {"frmAvailGrid", form(Window::frmAvailGrid), {}},
     };
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/Windows.hpp"
 #include "shared/form.hpp"
 
 #include <QString>
@@ -12,16 +13,16 @@ namespace tessera {
 // tests that look at every window (screen readers, high resolutions).
 struct Scene {
     const char* name; // the picture's name: the form's, and what it shows beyond that
-    ui::Form& (*form)();
+    std::function<ui::Form&()> form;
     // Brings the shown form to the scene's state: the worked example typed in and computed, a
     // station list opened. Empty for a window that shows only what it opens with.
     std::function<void(ui::Form&)> fill;
 };
 
-// Every window, the calculators with a worked example computed; the bearing screen again with
-// its local list open on a few stations, read from a local.txt the scene writes into
+// Every window of `windows`, the calculators with a worked example computed; the bearing screen
+// again with its local list open on a few stations, read from a local.txt the scene writes into
 // `stationFolder`.
-std::vector<Scene> Scenes(const QString& stationFolder);
+std::vector<Scene> Scenes(Windows& windows, const QString& stationFolder);
 
 // Shows the scene's window and brings it to the scene's state.
 ui::Form& ShowScene(const Scene& scene);

@@ -1,9 +1,8 @@
 #pragma once
 
+#include "screens/Screen.hpp"
 #include "shared/controls.hpp"
-#include "shared/form.hpp"
 
-#include <QPointer>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -24,34 +23,24 @@ struct TextScreenDesign {
     ui::TwipsRect textRect;
     ui::TwipsRect okRect;
     std::span<const std::string_view> lines; // the text, line by line
-    // The screen that OK brings to the front again once this window is hidden; none when OK
-    // only hides it, uncovering the window it was opened over.
-    ui::Form& (*shownByOK)() = nullptr;
 };
 
 // A window that shows one block of fixed text under a heading, with OK to leave it: the
 // calculators' help windows, Program Information and Acknowledgements. Heading and text are 12
 // point bold on the window's own colour; the text breaks into further lines at its label's width.
 // The text is built when the window is loaded, once; a later showing finds it as it was left.
-class TextScreen : public ui::Form {
+class TextScreen : public Screen {
     Q_OBJECT
 
 protected:
-    explicit TextScreen(const TextScreenDesign& design);
+    TextScreen(Navigation& windows, Window window, const TextScreenDesign& design);
 
     void Form_Load() override;
-    // The close box leaves the window as OK does.
-    void FrameClosed() override;
 
     const QLabel& TextLabel() const { return lblText; }
 
-    void showEvent(QShowEvent* event) override;
-
 private:
-    void cmdOK_Click();
-
     TextScreenDesign design_;
-    QPointer<ui::Form> openedOver_; // the window that was active when this one opened
     QLabel& lblTitle;
     QLabel& lblText;
     ui::CommandButton& cmdOK;

@@ -2,7 +2,6 @@
 
 #include "screens/FixedText.hpp"
 #include "screens/Module1.hpp"
-#include "screens/frmGridOpen.hpp"
 #include "shared/caption.hpp"
 #include "shared/center_form.hpp"
 #include "shared/color.hpp"
@@ -15,8 +14,9 @@
 
 namespace tessera {
 
-frmAboutGrid::frmAboutGrid()
-    : lblAboutNum(ui::AddLabel(Client(), {.name = "lblAboutNum",
+frmAboutGrid::frmAboutGrid(Navigation& windows)
+    : Screen(windows, Window::frmAboutGrid),
+      lblAboutNum(ui::AddLabel(Client(), {.name = "lblAboutNum",
                                           .caption = "",
                                           .rect = {260, 360, 7095, 2655},
                                           .font = ui::ScreenFont(9.75, true),
@@ -27,11 +27,7 @@ frmAboutGrid::frmAboutGrid()
                                    .to = {7255, 1470},
                                    .color = ui::LighterGrey,
                                    .width = 2})),
-      cmdOK(ui::AddButton(Client(), {"cmdOK",
-                                     "OK",
-                                     {0, 3240, 1215, 495},
-                                     [this] { cmdOK_Click(); },
-                                     "Closes this window and goes back to the opening screen"})) {
+      cmdOK(AddOKButton("OK", {0, 3240, 1215, 495})) {
     SetInnerSizeTwips(7575, 4065);
     SetBackColor(ui::LightGreen);
     SetFormFont(ui::ScreenFont(8.25, true));
@@ -61,15 +57,6 @@ void frmAboutGrid::Form_Load() {
         "   passed on, in whole or in part, by anyone and for any purpose.",
     };
     ui::SetLabelCaption(lblAboutNum, FixedText(lines));
-}
-
-void frmAboutGrid::FrameClosed() {
-    cmdOK_Click();
-}
-
-void frmAboutGrid::cmdOK_Click() {
-    Hide();
-    GridOpen().Show();
 }
 
 } // namespace tessera

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "screens/Screen.hpp"
 #include "shared/controls.hpp"
-#include "shared/form.hpp"
 
 class QLabel;
 
@@ -9,20 +9,16 @@ namespace tessera {
 
 // About: what the program was written with, by whom, where to report errors and how its source
 // code may be used, in a grey box with a lighter rule across it.
-class frmAboutGrid : public ui::Form {
+class frmAboutGrid : public Screen {
     Q_OBJECT
 
 public:
-    frmAboutGrid();
+    explicit frmAboutGrid(Navigation& windows);
 
 protected:
     void Form_Load() override;
-    // The close box leaves the window as OK does.
-    void FrameClosed() override;
 
 private:
-    void cmdOK_Click();
-
     QLabel& lblAboutNum;
     ui::LineControl& Line1;
     ui::CommandButton& cmdOK;

@@ -24,8 +24,9 @@ constexpr std::string_view kText[] = {
 
 } // namespace
 
-frmAcknowledge::frmAcknowledge()
-    : TextScreen({.innerWidth = 9945,
+frmAcknowledge::frmAcknowledge(Navigation& windows)
+    : TextScreen(windows, Window::frmAcknowledge,
+                 {.innerWidth = 9945,
                   .innerHeight = 6615,
                   .backColor = ui::LightGreen,
                   .titleBlanks = 81,

@@ -9,7 +9,7 @@ class frmAcknowledge : public TextScreen {
     Q_OBJECT
 
 public:
-    frmAcknowledge();
+    explicit frmAcknowledge(Navigation& windows);
 };
 
 } // namespace tessera

@@ -2,12 +2,10 @@
 
 #include "screens/FixedText.hpp"
 #include "screens/Module1.hpp"
-#include "screens/frmGridOpen.hpp"
 #include "shared/caption.hpp"
 #include "shared/center_form.hpp"
 #include "shared/color.hpp"
 #include "shared/font.hpp"
-#include "shared/program_end.hpp"
 
 #include <QApplication>
 #include <QLabel>
@@ -74,8 +72,9 @@ ui::LineControl& AddFrameLine(QWidget& parent, const char* name) {
 
 } // namespace
 
-frmAvailGrid::frmAvailGrid()
-    : lblFormTitle(ui::AddLabel(Client(), {.name = "lblFormTitle",
+frmAvailGrid::frmAvailGrid(Navigation& windows)
+    : Screen(windows, Window::frmAvailGrid),
+      lblFormTitle(ui::AddLabel(Client(), {.name = "lblFormTitle",
                                            .caption = "OTHER PROGRAMS AVAILABLE",
                                            .rect = {3060, 0, 4455, 300},
                                            .font = ui::ScreenFont(12, true),
@@ -99,16 +98,8 @@ frmAvailGrid::frmAvailGrid()
       linTop(AddFrameLine(Client(), "linTop")), linLeft(AddFrameLine(Client(), "linLeft")),
       linRight(AddFrameLine(Client(), "linRight")), linBottom(AddFrameLine(Client(), "linBottom")),
       linSeparator(AddPlacedLine(Client(), "linSeparator", ui::LighterGrey, 2)),
-      cmdOK(ui::AddButton(Client(), {"cmdOK",
-                                     "&OK",
-                                     {0, 9525, 1800, 495},
-                                     [this] { cmdOK_Click(); },
-                                     "Closes this window and goes back to the opening screen"})),
-      cmdProgramExit(ui::AddButton(Client(), {"cmdProgramExit",
-                                              "&Exit Program",
-                                              {0, 9525, 1800, 495},
-                                              [this] { cmdProgramExit_Click(); },
-                                              ui::kEndsTheProgram})) {
+      cmdOK(AddOKButton("&OK", {0, 9525, 1800, 495})),
+      cmdProgramExit(AddExitProgramButton({0, 9525, 1800, 495})) {
     // Room under the author box for the buttons, with the margin the other windows keep.
     SetInnerSizeTwips(10530, 10320);
     SetBackColor(ui::LightGreen);
@@ -141,19 +132,6 @@ void frmAvailGrid::Form_Load() {
     ui::SetLabelCaption(lblProgsAvail1, FixedText(kProgsAvail1));
     ui::SetLabelCaption(lblProgsAvail2, FixedText(kProgsAvail2));
     ui::SetLabelCaption(lblAuthorInfo, FixedText(kAuthorInfo));
-}
-
-void frmAvailGrid::FrameClosed() {
-    cmdOK_Click();
-}
-
-void frmAvailGrid::cmdOK_Click() {
-    Hide();
-    GridOpen().Show();
-}
-
-void frmAvailGrid::cmdProgramExit_Click() {
-    ui::EndProgram();
 }
 
 } // namespace tessera

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "screens/Screen.hpp"
 #include "shared/controls.hpp"
-#include "shared/form.hpp"
 
 class QLabel;
 
@@ -10,21 +10,16 @@ namespace tessera {
 // Other Programs Available: an invitation to propose programs, the maker's programs in two grey
 // boxes framed as one, and how to reach the maker in a yellow box. The opening screen hides
 // itself while this window is open, so every way out but Exit Program brings it back.
-class frmAvailGrid : public ui::Form {
+class frmAvailGrid : public Screen {
     Q_OBJECT
 
 public:
-    frmAvailGrid();
+    explicit frmAvailGrid(Navigation& windows);
 
 protected:
     void Form_Load() override;
-    // The close box leaves the window as OK does.
-    void FrameClosed() override;
 
 private:
-    void cmdOK_Click();
-    void cmdProgramExit_Click();
-
     QLabel& lblFormTitle;
     QLabel& lblProgsAvail1;
     QLabel& lblProgsAvail2;

@@ -3,12 +3,10 @@
 #include "locator/station_file.hpp"
 #include "screens/Module1.hpp"
 #include "screens/StationList.hpp"
-#include "screens/frmBearingHelp.hpp"
 #include "shared/center_form.hpp"
 #include "shared/color.hpp"
 #include "shared/font.hpp"
 #include "shared/message_box.hpp"
-#include "shared/program_end.hpp"
 
 #include <QAction>
 #include <QEventLoop>
@@ -126,8 +124,8 @@ StationFileResult ReadStationFile(std::string_view fileName) {
 
 } // namespace
 
-frmBearing::frmBearing()
-    : CalculatorScreen([]() -> ui::Form& { return BearingHelp(); }),
+frmBearing::frmBearing(Navigation& windows)
+    : CalculatorScreen(windows, Window::frmBearing),
       lblTitle(AddCaption("lblTitle", "Bearing and Distance To Distant Station",
                           {2400, 200, 5000, 300}, ui::Align::Center, 12)),
       lblLocalStation(AddCaption("lblLocalStation", "Local Station Coordinates",
@@ -192,11 +190,7 @@ frmBearing::frmBearing()
                                           {0, 4500, 2500, 495},
                                           [this] { cmdAnother_Click(); },
                                           "Empties the boxes and the results for other stations"})),
-      cmdProgramExit(ui::AddButton(Client(), {"cmdProgramExit",
-                                              "&Exit Program",
-                                              {0, 4500, 1900, 495},
-                                              [this] { cmdProgramExit_Click(); },
-                                              ui::kEndsTheProgram})),
+      cmdProgramExit(AddExitProgramButton({0, 4500, 1900, 495})),
       lblLocSelect(AddCaption("lblLocSelect", "", {3250, 5300, 4500, 300}, ui::Align::Center)),
       lstDataLocal(AddStationList(Client(), {.name = "lstDataLocal",
                                              .holds = "Local stations",

@@ -23,7 +23,7 @@ class frmBearing : public CalculatorScreen {
     Q_OBJECT
 
 public:
-    frmBearing();
+    explicit frmBearing(Navigation& windows);
 
 protected:
     void Form_Load() override;

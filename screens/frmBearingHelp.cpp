@@ -1,7 +1,5 @@
 #include "screens/frmBearingHelp.hpp"
 
-#include "screens/Module1.hpp"
-#include "screens/frmBearing.hpp"
 #include "shared/color.hpp"
 
 #include <string_view>
@@ -28,18 +26,18 @@ constexpr std::string_view kText[] = {
 
 } // namespace
 
-frmBearingHelp::frmBearingHelp()
-    : TextScreen({
-          .innerWidth = 8805,
-          .innerHeight = 5745,
-          .backColor = ui::PaleBlue,
-          .titleBlanks = 62,
-          .title = "Bearing and Distance Help",
-          .titleRect = {0, 240, 3495, 300},
-          .textRect = {0, 720, 8580, 3950},
-          .okRect = {0, 5000, 1215, 495},
-          .lines = kText,
-          .shownByOK = []() -> ui::Form& { return Bearing(); },
-      }) {}
+frmBearingHelp::frmBearingHelp(Navigation& windows)
+    : TextScreen(windows, Window::frmBearingHelp,
+                 {
+                     .innerWidth = 8805,
+                     .innerHeight = 5745,
+                     .backColor = ui::PaleBlue,
+                     .titleBlanks = 62,
+                     .title = "Bearing and Distance Help",
+                     .titleRect = {0, 240, 3495, 300},
+                     .textRect = {0, 720, 8580, 3950},
+                     .okRect = {0, 5000, 1215, 495},
+                     .lines = kText,
+                 }) {}
 
 } // namespace tessera

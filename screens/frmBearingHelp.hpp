@@ -9,7 +9,7 @@ class frmBearingHelp : public TextScreen {
     Q_OBJECT
 
 public:
-    frmBearingHelp();
+    explicit frmBearingHelp(Navigation& windows);
 };
 
 } // namespace tessera

@@ -1,9 +1,5 @@
 #include "screens/frmGPSCoord.hpp"
 
-#include "screens/Module1.hpp"
-#include "screens/frmGPSHelp.hpp"
-#include "screens/frmMAPCoord.hpp"
-
 #include <QLineEdit>
 
 namespace tessera {
@@ -13,8 +9,9 @@ constexpr const char* kDecimalMinutes = "Optional: decimal minutes from 0 to 60"
 
 } // namespace
 
-frmGPSCoord::frmGPSCoord()
-    : CoordinateScreen({.innerWidth = 7365,
+frmGPSCoord::frmGPSCoord(Navigation& windows)
+    : CoordinateScreen(windows, Window::frmGPSCoord,
+                       {.innerWidth = 7365,
                         .innerHeight = 4710,
                         .titleBlanks = 29,
                         .prompt = "Enter Station Coordinates Below  (GPS Format)",
@@ -23,8 +20,7 @@ frmGPSCoord::frmGPSCoord()
                         .latFrameTop = 2270,
                         .locationTop = 3000,
                         .gridTop = 3400,
-                        .buttonTop = 4000,
-                        .help = []() -> ui::Form& { return GPSHelp(); }}),
+                        .buttonTop = 4000}),
       txtLongDeg(AddEntryBox("txtLongDeg", "Longitude degrees", kLongitudeDegrees,
                              {2040, 1550, 800, 420}, 3)),
       txtLongMin(AddEntryBox("txtLongMin", "Longitude minutes", kDecimalMinutes,
@@ -61,7 +57,7 @@ LocatorChoice frmGPSCoord::ChooseLocator(const Passed& entry) const {
 }
 
 void frmGPSCoord::mnuMap_Click() {
-    SwitchTo(MAPCoord());
+    Follow("mnuMap");
 }
 
 } // namespace tessera

@@ -12,7 +12,7 @@ class frmGPSCoord : public CoordinateScreen {
     Q_OBJECT
 
 public:
-    frmGPSCoord();
+    explicit frmGPSCoord(Navigation& windows);
 
 protected:
     EntryCheckResult CheckEntries() const override;

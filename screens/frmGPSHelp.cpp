@@ -1,7 +1,5 @@
 #include "screens/frmGPSHelp.hpp"
 
-#include "screens/Module1.hpp"
-#include "screens/frmGPSCoord.hpp"
 #include "shared/color.hpp"
 
 #include <string_view>
@@ -26,18 +24,18 @@ constexpr std::string_view kText[] = {
 
 } // namespace
 
-frmGPSHelp::frmGPSHelp()
-    : TextScreen({
-          .innerWidth = 9030,
-          .innerHeight = 5850,
-          .backColor = ui::PaleBlue,
-          .titleBlanks = 66,
-          .title = "GPS Coordinate Help",
-          .titleRect = {0, 240, 2805, 300},
-          .textRect = {0, 800, 8250, 4000},
-          .okRect = {0, 5100, 1215, 495},
-          .lines = kText,
-          .shownByOK = []() -> ui::Form& { return GPSCoord(); },
-      }) {}
+frmGPSHelp::frmGPSHelp(Navigation& windows)
+    : TextScreen(windows, Window::frmGPSHelp,
+                 {
+                     .innerWidth = 9030,
+                     .innerHeight = 5850,
+                     .backColor = ui::PaleBlue,
+                     .titleBlanks = 66,
+                     .title = "GPS Coordinate Help",
+                     .titleRect = {0, 240, 2805, 300},
+                     .textRect = {0, 800, 8250, 4000},
+                     .okRect = {0, 5100, 1215, 495},
+                     .lines = kText,
+                 }) {}
 
 } // namespace tessera

@@ -9,7 +9,7 @@ class frmGPSHelp : public TextScreen {
     Q_OBJECT
 
 public:
-    frmGPSHelp();
+    explicit frmGPSHelp(Navigation& windows);
 };
 
 } // namespace tessera

@@ -1,18 +1,9 @@
 #include "screens/frmGridOpen.hpp"
 
 #include "screens/Module1.hpp"
-#include "screens/frmAboutGrid.hpp"
-#include "screens/frmAcknowledge.hpp"
-#include "screens/frmAvailGrid.hpp"
-#include "screens/frmBearing.hpp"
-#include "screens/frmGPSCoord.hpp"
-#include "screens/frmMAPCoord.hpp"
-#include "screens/frmProgramInfo.hpp"
-#include "screens/frmStationLocation.hpp"
 #include "shared/center_form.hpp"
 #include "shared/color.hpp"
 #include "shared/font.hpp"
-#include "shared/program_end.hpp"
 
 #include <QAction>
 #include <QLabel>
@@ -21,8 +12,9 @@
 
 namespace tessera {
 
-frmGridOpen::frmGridOpen()
-    : lblTitle(ui::AddLabel(Client(), {.name = "lblTitle",
+frmGridOpen::frmGridOpen(Navigation& windows)
+    : Screen(windows, Window::frmGridOpen),
+      lblTitle(ui::AddLabel(Client(), {.name = "lblTitle",
                                        .caption = "Grid Locator && Bearing Calculator",
                                        .rect = {0, 1200, 6375, 600},
                                        .font = ui::ScreenFont(18, true),
@@ -49,11 +41,7 @@ frmGridOpen::frmGridOpen()
                                            {0, 2600, 1185, 495},
                                            [this] { cmdLocation_Click(); },
                                            "Longitude and latitude from a grid locator"})),
-      cmdProgramExit(ui::AddButton(Client(), {"cmdProgramExit",
-                                              "&Exit Program",
-                                              {0, 2600, 1185, 495},
-                                              [this] { cmdProgramExit_Click(); },
-                                              ui::kEndsTheProgram})) {
+      cmdProgramExit(AddExitProgramButton({0, 2600, 1185, 495})) {
     SetInnerSizeTwips(9765, 4095);
     SetBackColor(ui::PaleBlue);
     SetFormFont(ui::ScreenFont(8.25, true));
@@ -79,50 +67,39 @@ void frmGridOpen::Form_Load() {
 }
 
 void frmGridOpen::cmdGPS_Click() {
-    Hide();
-    GPSCoord().Show();
+    Follow("cmdGPS");
 }
 
 void frmGridOpen::cmdMAP_Click() {
-    Hide();
-    MAPCoord().Show();
+    Follow("cmdMAP");
 }
 
 void frmGridOpen::cmdLocation_Click() {
-    Hide();
-    StationLocation().Show();
+    Follow("cmdLocation");
 }
 
 void frmGridOpen::cmdBearing_Click() {
-    Hide();
-    Bearing().Show();
+    Follow("cmdBearing");
 }
 
-void frmGridOpen::cmdProgramExit_Click() {
-    ui::EndProgram();
-}
-
-// Acknowledgements, Program Information and About open over the opening screen, which stays.
 void frmGridOpen::mnuAcknowledge_Click() {
-    Acknowledge().Show();
+    Follow("mnuAcknowledge");
 }
 
 void frmGridOpen::mnuProgInfo_Click() {
-    ProgramInfo().Show();
+    Follow("mnuProgInfo");
 }
 
-// Other Programs Available stands in for the opening screen until its OK brings it back.
 void frmGridOpen::mnuOtherProgs_Click() {
-    Hide();
-    AvailGrid().Show();
+    Follow("mnuOtherProgs");
 }
 
 void frmGridOpen::mnuAbout_Click() {
-    AboutGrid().Show();
+    Follow("mnuAbout");
 }
 
 void frmGridOpen::mnuExit_Click() {
-    ui::EndProgram();
+    Follow("mnuExit");
 }
 
 } // namespace tessera

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "screens/Screen.hpp"
 #include "shared/controls.hpp"
-#include "shared/form.hpp"
 
 class QLabel;
 
@@ -9,11 +9,11 @@ namespace tessera {
 
 // The opening screen: the program's title and a row of buttons leading to the calculator screens,
 // with the information windows in its menu.
-class frmGridOpen : public ui::Form {
+class frmGridOpen : public Screen {
     Q_OBJECT
 
 public:
-    frmGridOpen();
+    explicit frmGridOpen(Navigation& windows);
 
 protected:
     void Form_Load() override;
@@ -23,7 +23,6 @@ private:
     void cmdMAP_Click();
     void cmdLocation_Click();
     void cmdBearing_Click();
-    void cmdProgramExit_Click();
     void mnuAcknowledge_Click();
     void mnuProgInfo_Click();
     void mnuOtherProgs_Click();

@@ -1,9 +1,5 @@
 #include "screens/frmMAPCoord.hpp"
 
-#include "screens/Module1.hpp"
-#include "screens/frmGPSCoord.hpp"
-#include "screens/frmMAPHelp.hpp"
-
 #include <QLineEdit>
 
 namespace tessera {
@@ -30,8 +26,9 @@ ui::TwipsRect NoteUnder(int left, int labelTop) {
 
 } // namespace
 
-frmMAPCoord::frmMAPCoord()
-    : CoordinateScreen({.innerWidth = 7500,
+frmMAPCoord::frmMAPCoord(Navigation& windows)
+    : CoordinateScreen(windows, Window::frmMAPCoord,
+                       {.innerWidth = 7500,
                         .innerHeight = 7545,
                         .titleBlanks = 32,
                         .prompt = "Enter Station Coordinates Below  (Map Format)",
@@ -40,8 +37,7 @@ frmMAPCoord::frmMAPCoord()
                         .latFrameTop = 3427,
                         .locationTop = 5700,
                         .gridTop = 6170,
-                        .buttonTop = 6850,
-                        .help = []() -> ui::Form& { return MAPHelp(); }}),
+                        .buttonTop = 6850}),
       txtLongDeg(AddEntryBox("txtLongDeg", "Longitude degrees", kLongitudeDegrees,
                              {3800, 1252, 1200, 420}, 3)),
       txtLongMin(AddEntryBox("txtLongMin", "Longitude minutes", kWholeMinutes,
@@ -101,7 +97,7 @@ LocatorChoice frmMAPCoord::ChooseLocator(const Passed& entry) const {
 }
 
 void frmMAPCoord::mnuGPS_Click() {
-    SwitchTo(GPSCoord());
+    Follow("mnuGPS");
 }
 
 } // namespace tessera

@@ -12,7 +12,7 @@ class frmMAPCoord : public CoordinateScreen {
     Q_OBJECT
 
 public:
-    frmMAPCoord();
+    explicit frmMAPCoord(Navigation& windows);
 
 protected:
     EntryCheckResult CheckEntries() const override;

@@ -1,7 +1,5 @@
 #include "screens/frmMAPHelp.hpp"
 
-#include "screens/Module1.hpp"
-#include "screens/frmMAPCoord.hpp"
 #include "shared/color.hpp"
 
 #include <string_view>
@@ -29,18 +27,18 @@ constexpr std::string_view kText[] = {
 
 } // namespace
 
-frmMAPHelp::frmMAPHelp()
-    : TextScreen({
-          .innerWidth = 9075,
-          .innerHeight = 6150,
-          .backColor = ui::PaleBlue,
-          .titleBlanks = 66,
-          .title = "MAP Coordinate Help",
-          .titleRect = {0, 240, 2805, 300},
-          .textRect = {0, 795, 8535, 4300},
-          .okRect = {0, 5400, 1215, 495},
-          .lines = kText,
-          .shownByOK = []() -> ui::Form& { return MAPCoord(); },
-      }) {}
+frmMAPHelp::frmMAPHelp(Navigation& windows)
+    : TextScreen(windows, Window::frmMAPHelp,
+                 {
+                     .innerWidth = 9075,
+                     .innerHeight = 6150,
+                     .backColor = ui::PaleBlue,
+                     .titleBlanks = 66,
+                     .title = "MAP Coordinate Help",
+                     .titleRect = {0, 240, 2805, 300},
+                     .textRect = {0, 795, 8535, 4300},
+                     .okRect = {0, 5400, 1215, 495},
+                     .lines = kText,
+                 }) {}
 
 } // namespace tessera

@@ -9,7 +9,7 @@ class frmMAPHelp : public TextScreen {
     Q_OBJECT
 
 public:
-    frmMAPHelp();
+    explicit frmMAPHelp(Navigation& windows);
 };
 
 } // namespace tessera

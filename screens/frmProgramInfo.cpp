@@ -50,8 +50,9 @@ const struct {
 
 } // namespace
 
-frmProgramInfo::frmProgramInfo()
-    : TextScreen({.innerWidth = 10920,
+frmProgramInfo::frmProgramInfo(Navigation& windows)
+    : TextScreen(windows, Window::frmProgramInfo,
+                 {.innerWidth = 10920,
                   .innerHeight = 7995,
                   .backColor = ui::LightGreen,
                   .titleBlanks = 97,

@@ -13,7 +13,7 @@ class frmProgramInfo : public TextScreen {
     Q_OBJECT
 
 public:
-    frmProgramInfo();
+    explicit frmProgramInfo(Navigation& windows);
 
 protected:
     void Form_Load() override;

@@ -2,7 +2,6 @@
 
 #include "screens/FixedText.hpp"
 #include "screens/Module1.hpp"
-#include "screens/frmStationLocation.hpp"
 #include "shared/caption.hpp"
 #include "shared/center_form.hpp"
 #include "shared/color.hpp"
@@ -107,8 +106,9 @@ QLabel& AddColumn(QWidget& parent, const char* name, int left, int width) {
 
 } // namespace
 
-frmStationLocHelp::frmStationLocHelp()
-    : lblTitle(ui::AddLabel(Client(), {.name = "lblTitle",
+frmStationLocHelp::frmStationLocHelp(Navigation& windows)
+    : Screen(windows, Window::frmStationLocHelp),
+      lblTitle(ui::AddLabel(Client(), {.name = "lblTitle",
                                        .caption = "Station Location Help",
                                        .rect = {0, 240, 2805, 300},
                                        .font = ui::ScreenFont(12, true),
@@ -122,11 +122,7 @@ frmStationLocHelp::frmStationLocHelp()
       lblLatitude(AddColumn(Client(), "lblLatitude", 3880, 1300)),
       lblLatDir(AddColumn(Client(), "lblLatDir", 5430, 850)),
       lblGridSquare(AddColumn(Client(), "lblGridSquare", 6530, 1200)),
-      cmdOK(ui::AddButton(Client(), {"cmdOK",
-                                     "&OK",
-                                     {0, 8750, 1215, 495},
-                                     [this] { cmdOK_Click(); },
-                                     "Closes this help and goes back to its screen"})),
+      cmdOK(AddOKButton("&OK", {0, 8750, 1215, 495})),
       cmdPrint(ui::AddButton(Client(), {"cmdPrint",
                                         "&Print Help",
                                         {0, 8750, 1215, 495},
@@ -156,15 +152,6 @@ void frmStationLocHelp::Form_Load() {
     ui::SetLabelCaption(lblLatitude, Column(&TableRow::latitude));
     ui::SetLabelCaption(lblLatDir, Column(&TableRow::latDir));
     ui::SetLabelCaption(lblGridSquare, Column(&TableRow::gridSquare));
-}
-
-void frmStationLocHelp::FrameClosed() {
-    cmdOK_Click();
-}
-
-void frmStationLocHelp::cmdOK_Click() {
-    Hide();
-    StationLocation().Show();
 }
 
 void frmStationLocHelp::cmdPrint_Click() {

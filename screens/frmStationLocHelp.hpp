@@ -1,7 +1,7 @@
 #pragma once
 
+#include "screens/Screen.hpp"
 #include "shared/controls.hpp"
-#include "shared/form.hpp"
 
 class QLabel;
 
@@ -10,18 +10,16 @@ namespace tessera {
 // The help window of the station location screen: what the calculator accepts, a reference
 // table of the squares at the corners and centre lines of the grid, and a button that prints the
 // window.
-class frmStationLocHelp : public ui::Form {
+class frmStationLocHelp : public Screen {
     Q_OBJECT
 
 public:
-    frmStationLocHelp();
+    explicit frmStationLocHelp(Navigation& windows);
 
 protected:
     void Form_Load() override;
-    void FrameClosed() override;
 
 private:
-    void cmdOK_Click();
     void cmdPrint_Click();
 
     QLabel& lblTitle;

@@ -3,12 +3,10 @@
 #include "locator/entry_error.hpp"
 #include "locator/station_location.hpp"
 #include "screens/Module1.hpp"
-#include "screens/frmStationLocHelp.hpp"
 #include "shared/center_form.hpp"
 #include "shared/color.hpp"
 #include "shared/font.hpp"
 #include "shared/message_box.hpp"
-#include "shared/program_end.hpp"
 
 #include <QAction>
 #include <QLabel>
@@ -24,14 +22,35 @@ namespace {
 // The entry box takes a text of any length; the check of the locator says what is too long.
 constexpr int kAnyLength = std::numeric_limits<int>::max();
 
+// Where the result boxes of a row stand, and what they show, by row and by column.
+const struct {
+    const char* name;
+    const char* shows;
+    int top;
+} kResultRows[] = {
+    {"Long", "Station longitude", 2000},
+    {"Lat", "Station latitude", 2715},
+};
+const struct {
+    const char* name;
+    const char* shows;
+    int left;
+    int width;
+} kResultColumns[] = {
+    {"OutGPS", ", GPS coordinates", 2842, 1900},
+    {"DirGPS", " direction, GPS coordinates", 4942, 400},
+    {"OutMAP", ", MAP coordinates", 5842, 1800},
+    {"DirMAP", " direction, MAP coordinates", 7842, 400},
+};
+
 void SetResult(QLabel& box, const std::string& text) {
     box.setText(QString::fromStdString(text));
 }
 
 } // namespace
 
-frmStationLocation::frmStationLocation()
-    : CalculatorScreen([]() -> ui::Form& { return StationLocHelp(); }),
+frmStationLocation::frmStationLocation(Navigation& windows)
+    : CalculatorScreen(windows, Window::frmStationLocation),
       lblTitle(
           AddCaption("lblTitle", "Station Location", {0, 240, 2100, 300}, ui::Align::Center, 12)),
       txtGrid(ui::AddTextBox(Client(), {.name = "txtGrid",
@@ -41,22 +60,14 @@ frmStationLocation::frmStationLocation()
                                         .font = ui::ScreenFont(12, true),
                                         .backColor = ui::PaleYellow,
                                         .accepts = "4 or 6 characters, such as FN31 or FN31pr"})),
-      lblLongOutGPS(AddOutputBox("lblLongOutGPS", {2842, 2000, 1900, 350},
-                                 "Station longitude, GPS coordinates")),
-      lblLongDirGPS(AddOutputBox("lblLongDirGPS", {4942, 2000, 400, 350},
-                                 "Station longitude direction, GPS coordinates")),
-      lblLongOutMAP(AddOutputBox("lblLongOutMAP", {5842, 2000, 1800, 350},
-                                 "Station longitude, MAP coordinates")),
-      lblLongDirMAP(AddOutputBox("lblLongDirMAP", {7842, 2000, 400, 350},
-                                 "Station longitude direction, MAP coordinates")),
-      lblLatOutGPS(AddOutputBox("lblLatOutGPS", {2842, 2715, 1900, 350},
-                                "Station latitude, GPS coordinates")),
-      lblLatDirGPS(AddOutputBox("lblLatDirGPS", {4942, 2715, 400, 350},
-                                "Station latitude direction, GPS coordinates")),
-      lblLatOutMAP(AddOutputBox("lblLatOutMAP", {5842, 2715, 1800, 350},
-                                "Station latitude, MAP coordinates")),
-      lblLatDirMAP(AddOutputBox("lblLatDirMAP", {7842, 2715, 400, 350},
-                                "Station latitude direction, MAP coordinates")),
+      lblLongOutGPS(AddResultBox(ResultRow::Long, ResultColumn::OutGPS)),
+      lblLongDirGPS(AddResultBox(ResultRow::Long, ResultColumn::DirGPS)),
+      lblLongOutMAP(AddResultBox(ResultRow::Long, ResultColumn::OutMAP)),
+      lblLongDirMAP(AddResultBox(ResultRow::Long, ResultColumn::DirMAP)),
+      lblLatOutGPS(AddResultBox(ResultRow::Lat, ResultColumn::OutGPS)),
+      lblLatDirGPS(AddResultBox(ResultRow::Lat, ResultColumn::DirGPS)),
+      lblLatOutMAP(AddResultBox(ResultRow::Lat, ResultColumn::OutMAP)),
+      lblLatDirMAP(AddResultBox(ResultRow::Lat, ResultColumn::DirMAP)),
       cmdCompLoc(ui::AddButton(Client(), {"cmdCompLoc",
                                           "&Compute Station Location",
                                           {0, 3315, 2500, 495},
@@ -69,11 +80,7 @@ frmStationLocation::frmStationLocation()
                                           [this] { cmdAnother_Click(); },
                                           "Empties the locator and the results for another "
                                           "station"})),
-      cmdProgramExit(ui::AddButton(Client(), {"cmdProgramExit",
-                                              "&Exit Program",
-                                              {0, 3315, 1450, 495},
-                                              [this] { cmdProgramExit_Click(); },
-                                              ui::kEndsTheProgram})) {
+      cmdProgramExit(AddExitProgramButton({0, 3315, 1450, 495})) {
     SetInnerSizeTwips(8685, 4080);
     SetBackColor(ui::PaleBlue);
     SetFormFont(ui::ScreenFont(8.25, true));
@@ -92,6 +99,14 @@ frmStationLocation::frmStationLocation()
     ui::AddMenuItem(mnuScreen, "mnuMAPCoord", "&MAP Coordinates", [this] { mnuMAPCoord_Click(); });
     ui::AddMenuItem(mnuScreen, "mnuBearing", "&Bearing Calculator", [this] { mnuBearing_Click(); });
     EndMenus(mnuScreen);
+}
+
+QLabel& frmStationLocation::AddResultBox(ResultRow row, ResultColumn column) {
+    const auto& place = kResultRows[static_cast<std::size_t>(row)];
+    const auto& kind = kResultColumns[static_cast<std::size_t>(column)];
+    const std::string name = std::string("lbl") + place.name + kind.name;
+    return AddOutputBox(name.c_str(), {kind.left, place.top, kind.width, 350},
+                        std::string(place.shows) + kind.shows);
 }
 
 void frmStationLocation::Form_Load() {

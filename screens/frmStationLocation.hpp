@@ -17,12 +17,18 @@ class frmStationLocation : public CalculatorScreen {
     Q_OBJECT
 
 public:
-    frmStationLocation();
+    explicit frmStationLocation(Navigation& windows);
 
 protected:
     void Form_Load() override;
 
 private:
+    // The result boxes stand in a row for the longitude and one for the latitude, each with the
+    // value in GPS form, its direction, the value in MAP form and its direction.
+    enum class ResultRow { Long, Lat };
+    enum class ResultColumn { OutGPS, DirGPS, OutMAP, DirMAP };
+    QLabel& AddResultBox(ResultRow row, ResultColumn column);
+
     void cmdCompLoc_Click();
     void cmdAnother_Click();
     void GridInputError();

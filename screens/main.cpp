@@ -1,4 +1,4 @@
-#include "screens/Module1.hpp"
+#include "screens/Program.hpp"
 #include "shared/command_line.hpp"
 
 int main(int argc, char* argv[]) {

@@ -1,5 +1,6 @@
 // Renders each of tessera's windows into <folder>/<scene>.png, so a person can look at the screens
 // without a desktop: tessera_snapshots <folder>. The calculators show a worked example computed.
+#include "screens/Program.hpp"
 #include "screens/Scenes.hpp"
 #include "shared/snapshot.hpp"
 
@@ -10,7 +11,8 @@ int main(int argc, char* argv[]) {
     return tessera::ui::SnapshotMain(
         argc, argv, "tessera_snapshots", [](const tessera::ui::SnapshotWriter& write) {
             const QTemporaryDir stations;
-            for (const tessera::Scene& scene : tessera::Scenes(stations.path())) {
+            tessera::Windows windows(tessera::ProgramWindows());
+            for (const tessera::Scene& scene : tessera::Scenes(windows, stations.path())) {
                 tessera::ui::Form& window = tessera::ShowScene(scene);
                 write(window, scene.name);
                 window.Hide();

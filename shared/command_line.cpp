@@ -53,7 +53,7 @@ QStringList ArgumentsOf(int argc, char* argv[]) {
 } // namespace
 
 int RunProgram(int argc, char* argv[], const ProgramIdentity& program,
-               const std::function<void()>& start) {
+               const std::function<std::shared_ptr<void>()>& start) {
     QCoreApplication::setApplicationName(QString::fromUtf8(program.name));
     QCoreApplication::setApplicationVersion(TESSERA_VERSION);
     const QString name = QCoreApplication::applicationName();
@@ -94,7 +94,7 @@ int RunProgram(int argc, char* argv[], const ProgramIdentity& program,
     const QString desktopId = QString::fromUtf8(program.desktopId);
     QGuiApplication::setDesktopFileName(desktopId);
     QApplication::setWindowIcon(QIcon::fromTheme(desktopId));
-    start();
+    const std::shared_ptr<void> windows = start();
     return QApplication::exec();
 }
 

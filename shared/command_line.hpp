@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 namespace tessera::ui {
 
@@ -15,8 +16,10 @@ struct ProgramIdentity {
 // before any display is needed, so that they work in any terminal. Otherwise the application is
 // created, which takes Qt's own options (-platform, -style, ...); an option still unknown then, or
 // an argument, is reported on standard error with status 1. Else `start` shows the program's
-// first window and the program runs until it is ended; its status is returned.
+// first window and returns what owns the program's windows, and the program runs until it is
+// ended; its status is returned. The windows' owner goes when the program ends, before the
+// application does.
 int RunProgram(int argc, char* argv[], const ProgramIdentity& program,
-               const std::function<void()>& start);
+               const std::function<std::shared_ptr<void>()>& start);
 
 } // namespace tessera::ui

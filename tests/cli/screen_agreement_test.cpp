@@ -6,6 +6,7 @@
 #include "screens/frmMAPCoord.hpp"
 #include "screens/frmStationLocation.hpp"
 #include "shared/controls.hpp"
+#include "tests/screens/the_windows.hpp"
 #include "tests/shared/gui_test_support.hpp"
 #include "tests/shared/random_text.hpp"
 #include "typed_texts.hpp"
@@ -26,6 +27,7 @@ namespace tessera::cli {
 namespace {
 
 using guitest::Find;
+using guitest::TheWindows;
 
 constexpr int Entries = 300;
 
@@ -128,7 +130,7 @@ void ExpectCoordinateScreen(ui::Form& form, const std::vector<CoordinateBox>& bo
 }
 
 TEST(ScreenAgreementTest, TheGpsScreenShowsWhatTheProgramWrites) {
-    frmGPSCoord form;
+    frmGPSCoord form{TheWindows()};
     ExpectCoordinateScreen(form, {{"txtLongDeg", 180, 3, false, false},
                                   {"txtLongMin", 60, 7, true, true},
                                   {"txtLatDeg", 90, 3, false, false},
@@ -136,7 +138,7 @@ TEST(ScreenAgreementTest, TheGpsScreenShowsWhatTheProgramWrites) {
 }
 
 TEST(ScreenAgreementTest, TheMapScreenShowsWhatTheProgramWrites) {
-    frmMAPCoord form;
+    frmMAPCoord form{TheWindows()};
     ExpectCoordinateScreen(form, {{"txtLongDeg", 180, 3, false, false},
                                   {"txtLongMin", 60, 2, false, true},
                                   {"txtLongSec", 60, 2, false, true},
@@ -146,7 +148,7 @@ TEST(ScreenAgreementTest, TheMapScreenShowsWhatTheProgramWrites) {
 }
 
 TEST(ScreenAgreementTest, TheStationLocationScreenShowsWhatTheProgramWrites) {
-    frmStationLocation form;
+    frmStationLocation form{TheWindows()};
     guitest::ShowActive(form);
     TextMaker make;
     std::vector<std::string> locators;
@@ -270,7 +272,7 @@ void ExpectSameBearing(const BearingShown& shown, const BatchResult& batch, std:
 }
 
 TEST(ScreenAgreementTest, TheBearingScreenShowsWhatTheProgramWrites) {
-    frmBearing form;
+    frmBearing form{TheWindows()};
     guitest::ShowActive(form);
     const guitest::RandomRun run = guitest::RandomRunOf(Entries);
     SCOPED_TRACE(run.Describe());

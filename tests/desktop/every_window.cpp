@@ -1,8 +1,7 @@
 #include "tests/desktop/every_window.hpp"
 
 #include "huescope/frmColor.hpp"
-#include "screens/Module1.hpp"
-#include "screens/frmStationLocation.hpp"
+#include "tests/screens/the_windows.hpp"
 #include "tests/shared/gui_test_support.hpp"
 
 #include <QLineEdit>
@@ -15,7 +14,7 @@ namespace tessera::guitest {
 namespace {
 
 ui::Form& StationLocationScreen() {
-    return StationLocation();
+    return TheWindow(Window::frmStationLocation);
 }
 
 ui::Form& ColorWindow() {
@@ -26,7 +25,7 @@ ui::Form& ColorWindow() {
 } // namespace
 
 std::vector<Scene> EveryWindow(const QString& stationFolder) {
-    std::vector<Scene> windows = Scenes(stationFolder);
+    std::vector<Scene> windows = Scenes(TheWindows(), stationFolder);
     // Three-figure degrees with the largest minutes and seconds: the widest results.
     windows.push_back({"frmStationLocation-widest", StationLocationScreen, [](ui::Form& form) {
                            form.findChild<QLineEdit*>("txtGrid")->setText("AA00aa");

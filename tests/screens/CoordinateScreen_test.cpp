@@ -1,11 +1,10 @@
 // The GPS and MAP coordinate screens, driven as a user drives them: boxes typed into, buttons
 // clicked, keys pressed, message boxes answered.
-#include "screens/Module1.hpp"
 #include "screens/frmGPSCoord.hpp"
-#include "screens/frmGridOpen.hpp"
 #include "screens/frmMAPCoord.hpp"
 #include "shared/controls.hpp"
 #include "shared/twips.hpp"
+#include "tests/screens/the_windows.hpp"
 #include "tests/shared/gui_test_support.hpp"
 
 #include <QAccessible>
@@ -29,6 +28,8 @@ namespace tessera {
 namespace {
 
 using guitest::Find;
+using guitest::TheWindow;
+using guitest::TheWindows;
 using ui::CommandButton;
 using ui::MessageAnswer;
 using ui::TwipsRect;
@@ -104,8 +105,8 @@ protected:
         return texts;
     }
 
-    frmGPSCoord gps;
-    frmMAPCoord map;
+    frmGPSCoord gps{TheWindows()};
+    frmMAPCoord map{TheWindows()};
 };
 
 const Texts kDm33pxGps = {
@@ -695,8 +696,9 @@ TEST_F(CoordinateScreens, EveryWayOutEndsTheProgram) {
 class Navigation : public ::testing::Test {
 protected:
     void TearDown() override {
-        for (ui::Form* form :
-             std::initializer_list<ui::Form*>{&GridOpen(), &GPSCoord(), &MAPCoord()}) {
+        for (ui::Form* form : std::initializer_list<ui::Form*>{&TheWindow(Window::frmGridOpen),
+                                                               &TheWindow(Window::frmGPSCoord),
+                                                               &TheWindow(Window::frmMAPCoord)}) {
             form->Hide();
         }
     }
@@ -706,12 +708,13 @@ TEST_F(Navigation, OpeningScreenButtonsLeadToTheCoordinateScreens) {
     const struct {
         const char* button;
         std::function<ui::Form&()> screen;
-    } cases[] = {{"cmdGPS", []() -> ui::Form& { return GPSCoord(); }},
-                 {"cmdMAP", []() -> ui::Form& { return MAPCoord(); }}};
+    } cases[] = {{"cmdGPS", []() -> ui::Form& { return TheWindow(Window::frmGPSCoord); }},
+                 {"cmdMAP", []() -> ui::Form& { return TheWindow(Window::frmMAPCoord); }}};
     for (const auto& c : cases) {
-        guitest::ShowActive(GridOpen());
-        QTest::mouseClick(&Find<CommandButton>(GridOpen(), c.button), Qt::LeftButton);
-        EXPECT_FALSE(GridOpen().isVisible()) << c.button;
+        guitest::ShowActive(TheWindow(Window::frmGridOpen));
+        QTest::mouseClick(&Find<CommandButton>(TheWindow(Window::frmGridOpen), c.button),
+                          Qt::LeftButton);
+        EXPECT_FALSE(TheWindow(Window::frmGridOpen).isVisible()) << c.button;
         ui::Form& screen = c.screen();
         EXPECT_TRUE(screen.isVisible()) << c.button;
         EXPECT_TRUE(QTest::qWaitForWindowActive(&screen)) << c.button;
@@ -719,7 +722,7 @@ TEST_F(Navigation, OpeningScreenButtonsLeadToTheCoordinateScreens) {
 
         Find<QAction>(screen, "mnuOpenScreen").trigger();
         EXPECT_FALSE(screen.isVisible()) << c.button;
-        EXPECT_TRUE(GridOpen().isVisible()) << c.button;
+        EXPECT_TRUE(TheWindow(Window::frmGridOpen).isVisible()) << c.button;
     }
 }
 
@@ -740,15 +743,19 @@ TEST_F(Navigation, AScreenComesBackWithTheFocusWhereItWasLeft) {
         std::function<void()> leave;
         std::function<void()> comeBack;
     } cases[] = {
-        {"GPS to MAP and back", []() -> ui::Form& { return GPSCoord(); },
-         [] { ChooseByKeys(GPSCoord(), Qt::Key_S, Qt::Key_M); },
-         [] { ChooseByKeys(MAPCoord(), Qt::Key_S, Qt::Key_G); }},
-        {"MAP to GPS and back", []() -> ui::Form& { return MAPCoord(); },
-         [] { ChooseByKeys(MAPCoord(), Qt::Key_S, Qt::Key_G); },
-         [] { ChooseByKeys(GPSCoord(), Qt::Key_S, Qt::Key_M); }},
-        {"GPS to the opening screen and back", []() -> ui::Form& { return GPSCoord(); },
-         [] { ChooseByKeys(GPSCoord(), Qt::Key_S, Qt::Key_O); },
-         [] { QTest::keyClick(GridOpen().windowHandle(), Qt::Key_G, Qt::AltModifier); }},
+        {"GPS to MAP and back", []() -> ui::Form& { return TheWindow(Window::frmGPSCoord); },
+         [] { ChooseByKeys(TheWindow(Window::frmGPSCoord), Qt::Key_S, Qt::Key_M); },
+         [] { ChooseByKeys(TheWindow(Window::frmMAPCoord), Qt::Key_S, Qt::Key_G); }},
+        {"MAP to GPS and back", []() -> ui::Form& { return TheWindow(Window::frmMAPCoord); },
+         [] { ChooseByKeys(TheWindow(Window::frmMAPCoord), Qt::Key_S, Qt::Key_G); },
+         [] { ChooseByKeys(TheWindow(Window::frmGPSCoord), Qt::Key_S, Qt::Key_M); }},
+        {"GPS to the opening screen and back",
+         []() -> ui::Form& { return TheWindow(Window::frmGPSCoord); },
+         [] { ChooseByKeys(TheWindow(Window::frmGPSCoord), Qt::Key_S, Qt::Key_O); },
+         [] {
+             QTest::keyClick(TheWindow(Window::frmGridOpen).windowHandle(), Qt::Key_G,
+                             Qt::AltModifier);
+         }},
     };
     for (const auto& c : cases) {
         ui::Form& screen = c.screen();
@@ -771,8 +778,8 @@ TEST_F(Navigation, AScreenComesBackWithTheFocusWhereItWasLeft) {
 }
 
 TEST_F(Navigation, ScreensKeepTheirStateWhileHidden) {
-    frmGPSCoord& gps = GPSCoord();
-    frmMAPCoord& map = MAPCoord();
+    ui::Form& gps = TheWindow(Window::frmGPSCoord);
+    ui::Form& map = TheWindow(Window::frmMAPCoord);
     guitest::ShowActive(gps);
     for (const auto& [name, text] : kDm33pxGps) {
         Find<QLineEdit>(gps, name.c_str()).setText(QString::fromStdString(text));

@@ -1,13 +1,10 @@
 // The calculators' help windows: their look, their texts and the way back to the calculator.
-#include "screens/Module1.hpp"
-#include "screens/frmBearing.hpp"
 #include "screens/frmBearingHelp.hpp"
-#include "screens/frmGPSCoord.hpp"
 #include "screens/frmGPSHelp.hpp"
-#include "screens/frmMAPCoord.hpp"
 #include "screens/frmMAPHelp.hpp"
 #include "shared/controls.hpp"
 #include "shared/twips.hpp"
+#include "tests/screens/the_windows.hpp"
 #include "tests/shared/gui_test_support.hpp"
 
 #include <QAction>
@@ -29,6 +26,8 @@ namespace tessera {
 namespace {
 
 using guitest::Find;
+using guitest::TheWindow;
+using guitest::TheWindows;
 using ui::CommandButton;
 using ui::TwipsRect;
 
@@ -39,9 +38,9 @@ QStringList Lines(const QString& text) {
 // Fresh help windows, each loaded by its first showing.
 class HelpScreens : public ::testing::Test {
 protected:
-    frmGPSHelp gps;
-    frmMAPHelp map;
-    frmBearingHelp bearing;
+    frmGPSHelp gps{TheWindows()};
+    frmMAPHelp map{TheWindows()};
+    frmBearingHelp bearing{TheWindows()};
 };
 
 TEST_F(HelpScreens, SizesTitlesAndControlsCentredAtLoad) {
@@ -240,7 +239,9 @@ class HelpNavigation : public ::testing::Test {
 protected:
     void TearDown() override {
         for (ui::Form* form : std::initializer_list<ui::Form*>{
-                 &GPSCoord(), &MAPCoord(), &Bearing(), &GPSHelp(), &MAPHelp(), &BearingHelp()}) {
+                 &TheWindow(Window::frmGPSCoord), &TheWindow(Window::frmMAPCoord),
+                 &TheWindow(Window::frmBearing), &TheWindow(Window::frmGPSHelp),
+                 &TheWindow(Window::frmMAPHelp), &TheWindow(Window::frmBearingHelp)}) {
             form->Hide();
         }
     }
@@ -255,12 +256,13 @@ struct HelpOf {
 };
 
 const HelpOf kCalculatorHelps[] = {
-    {"GPS", []() -> ui::Form& { return GPSCoord(); }, []() -> ui::Form& { return GPSHelp(); },
-     "txtLongDeg", "txtLatDeg"},
-    {"MAP", []() -> ui::Form& { return MAPCoord(); }, []() -> ui::Form& { return MAPHelp(); },
-     "txtLongDeg", "txtLatDeg"},
-    {"bearing", []() -> ui::Form& { return Bearing(); },
-     []() -> ui::Form& { return BearingHelp(); }, "txtLocalLat", "txtLocalLong"},
+    {"GPS", []() -> ui::Form& { return TheWindow(Window::frmGPSCoord); },
+     []() -> ui::Form& { return TheWindow(Window::frmGPSHelp); }, "txtLongDeg", "txtLatDeg"},
+    {"MAP", []() -> ui::Form& { return TheWindow(Window::frmMAPCoord); },
+     []() -> ui::Form& { return TheWindow(Window::frmMAPHelp); }, "txtLongDeg", "txtLatDeg"},
+    {"bearing", []() -> ui::Form& { return TheWindow(Window::frmBearing); },
+     []() -> ui::Form& { return TheWindow(Window::frmBearingHelp); }, "txtLocalLat",
+     "txtLocalLong"},
 };
 
 // Every way out of a help window hides it and gives the calculator back its focus, texts and

@@ -1,14 +1,12 @@
 // The information windows of the opening screen: Program Information, Acknowledgements, About and
 // Other Programs Available.
-#include "screens/Module1.hpp"
 #include "screens/frmAboutGrid.hpp"
 #include "screens/frmAcknowledge.hpp"
 #include "screens/frmAvailGrid.hpp"
-#include "screens/frmGPSCoord.hpp"
-#include "screens/frmGridOpen.hpp"
 #include "screens/frmProgramInfo.hpp"
 #include "shared/controls.hpp"
 #include "shared/twips.hpp"
+#include "tests/screens/the_windows.hpp"
 #include "tests/shared/gui_test_support.hpp"
 
 #include <QAction>
@@ -29,6 +27,8 @@ namespace tessera {
 namespace {
 
 using guitest::Find;
+using guitest::TheWindow;
+using guitest::TheWindows;
 using ui::CommandButton;
 using ui::LineControl;
 using ui::TwipsPoint;
@@ -68,10 +68,10 @@ protected:
     }
     std::vector<ui::Form*> Forms() { return {&info, &acknowledge, &about, &avail}; }
 
-    frmProgramInfo info;
-    frmAcknowledge acknowledge;
-    frmAboutGrid about;
-    frmAvailGrid avail;
+    frmProgramInfo info{TheWindows()};
+    frmAcknowledge acknowledge{TheWindows()};
+    frmAboutGrid about{TheWindows()};
+    frmAvailGrid avail{TheWindows()};
 };
 
 TEST_F(InformationScreens, SizesTitlesAndPlaces) {
@@ -390,7 +390,9 @@ class InformationNavigation : public ::testing::Test {
 protected:
     void TearDown() override {
         for (ui::Form* form : std::initializer_list<ui::Form*>{
-                 &GridOpen(), &ProgramInfo(), &Acknowledge(), &AboutGrid(), &AvailGrid()}) {
+                 &TheWindow(Window::frmGridOpen), &TheWindow(Window::frmProgramInfo),
+                 &TheWindow(Window::frmAcknowledge), &TheWindow(Window::frmAboutGrid),
+                 &TheWindow(Window::frmAvailGrid)}) {
             form->Hide();
         }
     }
@@ -403,10 +405,10 @@ struct Opening {
 };
 
 const Opening kInformation[] = {
-    {"mnuProgInfo", []() -> ui::Form& { return ProgramInfo(); }, true},
-    {"mnuAcknowledge", []() -> ui::Form& { return Acknowledge(); }, true},
-    {"mnuAbout", []() -> ui::Form& { return AboutGrid(); }, true},
-    {"mnuOtherProgs", []() -> ui::Form& { return AvailGrid(); }, false},
+    {"mnuProgInfo", []() -> ui::Form& { return TheWindow(Window::frmProgramInfo); }, true},
+    {"mnuAcknowledge", []() -> ui::Form& { return TheWindow(Window::frmAcknowledge); }, true},
+    {"mnuAbout", []() -> ui::Form& { return TheWindow(Window::frmAboutGrid); }, true},
+    {"mnuOtherProgs", []() -> ui::Form& { return TheWindow(Window::frmAvailGrid); }, false},
 };
 
 TEST_F(InformationNavigation, EachWindowOpensFromTheMenuAndEveryWayOutLeadsBack) {
@@ -424,7 +426,7 @@ TEST_F(InformationNavigation, EachWindowOpensFromTheMenuAndEveryWayOutLeadsBack)
     for (const auto& c : kInformation) {
         for (const auto& way : ways) {
             const std::string what = std::string(c.item) + ", " + way.way;
-            frmGridOpen& opening = GridOpen();
+            ui::Form& opening = TheWindow(Window::frmGridOpen);
             guitest::ShowActive(opening);
             Find<QAction>(opening, c.item).trigger();
             ui::Form& window = c.window();
@@ -444,21 +446,20 @@ TEST_F(InformationNavigation, EachWindowOpensFromTheMenuAndEveryWayOutLeadsBack)
 // screen; their OK then hides them and brings back nothing.
 TEST_F(InformationNavigation, OKLeavesAHiddenOpeningScreenHidden) {
     for (const char* item : {"mnuProgInfo", "mnuAcknowledge"}) {
-        frmGridOpen& opening = GridOpen();
+        ui::Form& opening = TheWindow(Window::frmGridOpen);
         guitest::ShowActive(opening);
         Find<QAction>(opening, item).trigger();
-        ui::Form& window = std::string(item) == "mnuProgInfo"
-                               ? static_cast<ui::Form&>(ProgramInfo())
-                               : Acknowledge();
+        ui::Form& window = TheWindow(std::string(item) == "mnuProgInfo" ? Window::frmProgramInfo
+                                                                        : Window::frmAcknowledge);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window)) << item;
         QTest::mouseClick(&Find<CommandButton>(opening, "cmdGPS"), Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&GPSCoord())) << item;
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&TheWindow(Window::frmGPSCoord))) << item;
 
         QTest::mouseClick(&Find<CommandButton>(window, "cmdOK"), Qt::LeftButton);
         EXPECT_FALSE(window.isVisible()) << item;
         EXPECT_FALSE(opening.isVisible()) << item;
-        EXPECT_TRUE(GPSCoord().isVisible()) << item;
-        GPSCoord().Hide();
+        EXPECT_TRUE(TheWindow(Window::frmGPSCoord).isVisible()) << item;
+        TheWindow(Window::frmGPSCoord).Hide();
     }
 }
 
@@ -469,14 +470,20 @@ TEST_F(InformationNavigation, ExitProgramOnOtherProgramsEndsTheProgram) {
     } ways[] = {
         {"click Exit Program",
          [] {
-             QTest::mouseClick(&Find<CommandButton>(AvailGrid(), "cmdProgramExit"), Qt::LeftButton);
+             QTest::mouseClick(
+                 &Find<CommandButton>(TheWindow(Window::frmAvailGrid), "cmdProgramExit"),
+                 Qt::LeftButton);
          }},
-        {"Alt+E", [] { QTest::keyClick(AvailGrid().windowHandle(), Qt::Key_E, Qt::AltModifier); }},
+        {"Alt+E",
+         [] {
+             QTest::keyClick(TheWindow(Window::frmAvailGrid).windowHandle(), Qt::Key_E,
+                             Qt::AltModifier);
+         }},
     };
     for (const auto& way : ways) {
-        guitest::ShowActive(GridOpen());
-        Find<QAction>(GridOpen(), "mnuOtherProgs").trigger();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&AvailGrid())) << way.way;
+        guitest::ShowActive(TheWindow(Window::frmGridOpen));
+        Find<QAction>(TheWindow(Window::frmGridOpen), "mnuOtherProgs").trigger();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&TheWindow(Window::frmAvailGrid))) << way.way;
         EXPECT_TRUE(guitest::ProgramEndsOn(way.act)) << way.way;
         EXPECT_FALSE(guitest::AnyWindowVisible()) << way.way;
     }
@@ -484,7 +491,7 @@ TEST_F(InformationNavigation, ExitProgramOnOtherProgramsEndsTheProgram) {
 
 TEST_F(InformationNavigation, ASecondOpeningNeitherRebuildsNorMovesTheWindow) {
     for (const auto& c : kInformation) {
-        frmGridOpen& opening = GridOpen();
+        ui::Form& opening = TheWindow(Window::frmGridOpen);
         guitest::ShowActive(opening);
         Find<QAction>(opening, c.item).trigger();
         ui::Form& window = c.window();

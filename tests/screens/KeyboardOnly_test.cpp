@@ -2,12 +2,7 @@
 // access key, the worked example typed in with Tab between the boxes, computed by the access key
 // of the compute button, and left through the "&Screen" menu back to the opening screen. Every
 // key goes to the active window, as the desktop sends it; a mouse event fails the test.
-#include "screens/Module1.hpp"
-#include "screens/frmBearing.hpp"
-#include "screens/frmGPSCoord.hpp"
-#include "screens/frmGridOpen.hpp"
-#include "screens/frmMAPCoord.hpp"
-#include "screens/frmStationLocation.hpp"
+#include "screens/Program.hpp"
 #include "tests/shared/gui_test_support.hpp"
 
 #include <QApplication>
@@ -17,6 +12,7 @@
 #include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -58,8 +54,8 @@ private:
 class KeyboardOnly : public ::testing::Test {
 protected:
     void SetUp() override {
-        Main();
-        ASSERT_TRUE(BecomesActive(GridOpen()));
+        windows_ = Main();
+        ASSERT_TRUE(BecomesActive(TheWindow(Window::frmGridOpen)));
     }
 
     void TearDown() override {
@@ -107,10 +103,10 @@ protected:
 
     // From the opening screen by the access key of its button; the screen comes as it was last
     // left, so "Compute &Another ..." starts it afresh, the focus in its first box.
-    static void Reach(ui::Form& calculator, Qt::Key accessKey, const char* firstBox) {
+    void Reach(ui::Form& calculator, Qt::Key accessKey, const char* firstBox) {
         Press(accessKey, Qt::AltModifier);
         ASSERT_TRUE(BecomesActive(calculator));
-        EXPECT_FALSE(GridOpen().isVisible());
+        EXPECT_FALSE(TheWindow(Window::frmGridOpen).isVisible());
         const auto& another = Find<QPushButton>(calculator, "cmdAnother");
         Press(Qt::Key_A, Qt::AltModifier);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !another.isDown(); })) << "pressed and let go";
@@ -118,11 +114,11 @@ protected:
     }
 
     // Back to the opening screen through "&Screen", "&Opening Screen".
-    static void Leave(ui::Form& calculator) {
+    void Leave(ui::Form& calculator) {
         Press(Qt::Key_S, Qt::AltModifier);
         ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
         Press(Qt::Key_O);
-        EXPECT_TRUE(BecomesActive(GridOpen()));
+        EXPECT_TRUE(BecomesActive(TheWindow(Window::frmGridOpen)));
         EXPECT_FALSE(calculator.isVisible());
     }
 
@@ -135,29 +131,37 @@ protected:
         return shown;
     }
 
+    // One of the windows the program's start made the owner of.
+    ui::Form& TheWindow(Window window) const { return *windows_->Form(window); }
+
     MouseWatch mouse;
+
+private:
+    std::unique_ptr<Windows> windows_;
 };
 
 TEST_F(KeyboardOnly, GpsCoordinates) {
-    Reach(GPSCoord(), Qt::Key_G, "txtLongDeg");
+    Reach(TheWindow(Window::frmGPSCoord), Qt::Key_G, "txtLongDeg");
     Fill({"112", "44.5833", "33", "58"}); // West and North, as the screen opens
     Press(Qt::Key_C, Qt::AltModifier);
-    EXPECT_TRUE(QTest::qWaitFor([] { return Shown(GPSCoord(), {"lblGrid"})[0] == "DM33px"; }));
-    Leave(GPSCoord());
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] { return Shown(TheWindow(Window::frmGPSCoord), {"lblGrid"})[0] == "DM33px"; }));
+    Leave(TheWindow(Window::frmGPSCoord));
 }
 
 TEST_F(KeyboardOnly, MapCoordinates) {
-    Reach(MAPCoord(), Qt::Key_M, "txtLongDeg");
+    Reach(TheWindow(Window::frmMAPCoord), Qt::Key_M, "txtLongDeg");
     Fill({"112", "44", "35", "33", "58", "0"});
     Press(Qt::Key_C, Qt::AltModifier);
-    EXPECT_TRUE(QTest::qWaitFor([] { return Shown(MAPCoord(), {"lblGrid"})[0] == "DM33px"; }));
-    Leave(MAPCoord());
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] { return Shown(TheWindow(Window::frmMAPCoord), {"lblGrid"})[0] == "DM33px"; }));
+    Leave(TheWindow(Window::frmMAPCoord));
 }
 
 // Sydney to New York: the local station's hemispheres chosen with the arrow keys, as each
 // frame's chosen option is its one Tab stop.
 TEST_F(KeyboardOnly, BearingCalculator) {
-    Reach(Bearing(), Qt::Key_B, "txtLocalLat");
+    Reach(TheWindow(Window::frmBearing), Qt::Key_B, "txtLocalLat");
     Fill({"33.9", "151.2", "40.7", "74"});
     for (int i = 0; i < 4; ++i) { // past the three buttons
         Press(Qt::Key_Tab);
@@ -171,21 +175,23 @@ TEST_F(KeyboardOnly, BearingCalculator) {
     Press(Qt::Key_C, Qt::AltModifier);
     const std::vector<std::string> expected = {" 66", " 15955", " 9913"};
     EXPECT_TRUE(QTest::qWaitFor([&] {
-        return Shown(Bearing(), {"lblBearingOut", "lblKiloOut", "lblMilesOut"}) == expected;
-    })) << Shown(Bearing(), {"lblBearingOut", "lblKiloOut", "lblMilesOut"})[0];
-    Leave(Bearing());
+        return Shown(TheWindow(Window::frmBearing),
+                     {"lblBearingOut", "lblKiloOut", "lblMilesOut"}) == expected;
+    })) << Shown(TheWindow(Window::frmBearing), {"lblBearingOut", "lblKiloOut", "lblMilesOut"})[0];
+    Leave(TheWindow(Window::frmBearing));
 }
 
 TEST_F(KeyboardOnly, StationLocation) {
-    Reach(StationLocation(), Qt::Key_S, "txtGrid");
+    Reach(TheWindow(Window::frmStationLocation), Qt::Key_S, "txtGrid");
     Fill({"fn31pr"});
     Press(Qt::Key_C, Qt::AltModifier);
     const std::vector<std::string> expected = {" 72° 42.5'", "W", " 41° 43.75'", "N"};
     EXPECT_TRUE(QTest::qWaitFor([&] {
-        return Shown(StationLocation(), {"lblLongOutGPS", "lblLongDirGPS", "lblLatOutGPS",
-                                         "lblLatDirGPS"}) == expected;
+        return Shown(TheWindow(Window::frmStationLocation),
+                     {"lblLongOutGPS", "lblLongDirGPS", "lblLatOutGPS", "lblLatDirGPS"}) ==
+               expected;
     }));
-    Leave(StationLocation());
+    Leave(TheWindow(Window::frmStationLocation));
 }
 
 } // namespace

@@ -1,10 +1,7 @@
 #include "screens/Module1.hpp"
-#include "screens/frmGridOpen.hpp"
 
-#include <QApplication>
 #include <QWidget>
 #include <gtest/gtest.h>
-#include <set>
 #include <string>
 
 namespace tessera {
@@ -22,32 +19,6 @@ TEST(SetWindowTitle, PutsTheBlanksBetweenVersionAndMaker) {
         EXPECT_EQ(title, " Tessera - Version 1.0" + std::string(c.blanks, ' ') + "KESTROW, 2003");
         EXPECT_EQ(title.size(), c.length);
     }
-}
-
-// The windows there are, by their forms.
-std::set<const QWidget*> Forms() {
-    std::set<const QWidget*> forms;
-    for (const QWidget* widget : QApplication::allWidgets()) {
-        if (qobject_cast<const ui::Form*>(widget) != nullptr) {
-            forms.insert(widget);
-        }
-    }
-    return forms;
-}
-
-TEST(Main, ShowsTheOneOpeningScreenAndReturns) {
-    const std::set<const QWidget*> before = Forms();
-    Main();
-    frmGridOpen& opening = GridOpen();
-    // The start builds no other window: each is built on its first showing, so the program does
-    // not start slower for the windows it has.
-    for (const QWidget* form : Forms()) {
-        EXPECT_TRUE(form == &opening || before.contains(form)) << form->metaObject()->className();
-    }
-    EXPECT_TRUE(opening.isVisible());
-    EXPECT_EQ(&opening, &GridOpen());
-    EXPECT_TRUE(opening.windowTitle().startsWith(" Tessera - Version 1.0"));
-    opening.Hide();
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "screens/frmMAPCoord.hpp"
 #include "screens/frmStationLocation.hpp"
 #include "shared/controls.hpp"
+#include "tests/screens/the_windows.hpp"
 #include "tests/shared/gui_test_support.hpp"
 #include "tests/shared/random_text.hpp"
 
@@ -38,6 +39,7 @@ namespace {
 using guitest::Escaped;
 using guitest::Find;
 using guitest::RandomText;
+using guitest::TheWindows;
 using ui::MessageAnswer;
 using ui::MessageBoxRequest;
 
@@ -538,22 +540,22 @@ private:
 };
 
 TEST(RandomEntry, GpsScreen) {
-    frmGPSCoord form;
+    frmGPSCoord form{TheWindows()};
     RandomEntry(form, GpsCalculator()).Run();
 }
 
 TEST(RandomEntry, MapScreen) {
-    frmMAPCoord form;
+    frmMAPCoord form{TheWindows()};
     RandomEntry(form, MapCalculator()).Run();
 }
 
 TEST(RandomEntry, BearingScreen) {
-    frmBearing form;
+    frmBearing form{TheWindows()};
     RandomEntry(form, BearingCalculator()).Run();
 }
 
 TEST(RandomEntry, StationLocationScreen) {
-    frmStationLocation form;
+    frmStationLocation form{TheWindows()};
     RandomEntry(form, StationCalculator()).Run();
 }
 

@@ -6,6 +6,7 @@
 #include "screens/StationList.hpp"
 #include "screens/frmBearing.hpp"
 #include "shared/controls.hpp"
+#include "tests/screens/the_windows.hpp"
 #include "tests/screens/working_folder.hpp"
 #include "tests/shared/gui_test_support.hpp"
 
@@ -34,6 +35,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using guitest::Find;
+using guitest::TheWindows;
 using ui::MessageAnswer;
 using ui::MessageBoxRequest;
 
@@ -103,7 +105,7 @@ protected:
 
     QString Text(const char* box) const { return Find<QLineEdit>(form, box).text(); }
 
-    frmBearing form;
+    frmBearing form{TheWindows()};
     StationList& list = Find<StationList>(form, "lstDataLocal");
 
 private:

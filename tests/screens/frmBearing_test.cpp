@@ -1,15 +1,11 @@
 // The bearing and distance screen, driven as a user drives it: boxes typed into, station lines
 // picked from the lists with the mouse and the arrow keys, message boxes answered. Each test runs
 // in a working folder of its own, where it writes the station files it needs.
-#include "screens/Module1.hpp"
 #include "screens/StationList.hpp"
 #include "screens/frmBearing.hpp"
-#include "screens/frmGPSCoord.hpp"
-#include "screens/frmGridOpen.hpp"
-#include "screens/frmMAPCoord.hpp"
-#include "screens/frmStationLocation.hpp"
 #include "shared/controls.hpp"
 #include "shared/twips.hpp"
+#include "tests/screens/the_windows.hpp"
 #include "tests/screens/working_folder.hpp"
 #include "tests/shared/gui_test_support.hpp"
 
@@ -40,6 +36,8 @@ namespace tessera {
 namespace {
 
 using guitest::Find;
+using guitest::TheWindow;
+using guitest::TheWindows;
 using ui::CommandButton;
 using ui::MessageAnswer;
 using ui::TwipsRect;
@@ -161,7 +159,7 @@ protected:
             ui::PixelsToTwips(form.frameGeometry().height(), form.screen()->logicalDotsPerInch()));
     }
 
-    frmBearing form;
+    frmBearing form{TheWindows()};
     QPoint centre_;
 
 private:
@@ -909,7 +907,9 @@ class BearingNavigation : public BearingScreen {
 protected:
     void TearDown() override {
         for (ui::Form* screen : std::initializer_list<ui::Form*>{
-                 &GridOpen(), &GPSCoord(), &MAPCoord(), &Bearing(), &StationLocation()}) {
+                 &TheWindow(Window::frmGridOpen), &TheWindow(Window::frmGPSCoord),
+                 &TheWindow(Window::frmMAPCoord), &TheWindow(Window::frmBearing),
+                 &TheWindow(Window::frmStationLocation)}) {
             screen->Hide();
         }
         BearingScreen::TearDown();
@@ -923,25 +923,28 @@ TEST_F(BearingNavigation, EveryWayInLeadsToTheBearingScreen) {
         std::function<ui::Form&()> from;
         std::function<void()> go;
     } ways[] = {
-        {"opening screen button", []() -> ui::Form& { return GridOpen(); },
-         [] { QTest::mouseClick(&Find<CommandButton>(GridOpen(), "cmdBearing"), Qt::LeftButton); }},
-        {"GPS screen menu", []() -> ui::Form& { return GPSCoord(); },
-         [] { Find<QAction>(GPSCoord(), "mnuBearing").trigger(); }},
-        {"MAP screen menu", []() -> ui::Form& { return MAPCoord(); },
-         [] { Find<QAction>(MAPCoord(), "mnuBearing").trigger(); }},
+        {"opening screen button", []() -> ui::Form& { return TheWindow(Window::frmGridOpen); },
+         [] {
+             QTest::mouseClick(&Find<CommandButton>(TheWindow(Window::frmGridOpen), "cmdBearing"),
+                               Qt::LeftButton);
+         }},
+        {"GPS screen menu", []() -> ui::Form& { return TheWindow(Window::frmGPSCoord); },
+         [] { Find<QAction>(TheWindow(Window::frmGPSCoord), "mnuBearing").trigger(); }},
+        {"MAP screen menu", []() -> ui::Form& { return TheWindow(Window::frmMAPCoord); },
+         [] { Find<QAction>(TheWindow(Window::frmMAPCoord), "mnuBearing").trigger(); }},
     };
     for (const auto& way : ways) {
         ui::Form& from = way.from();
         guitest::ShowActive(from);
         way.go();
         EXPECT_FALSE(from.isVisible()) << way.way;
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&Bearing())) << way.way;
-        Bearing().Hide();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&TheWindow(Window::frmBearing))) << way.way;
+        TheWindow(Window::frmBearing).Hide();
     }
 }
 
 TEST_F(BearingNavigation, ListsAndResultsSurviveAScreenMenuRoundTrip) {
-    frmBearing& bearing = Bearing();
+    ui::Form& bearing = TheWindow(Window::frmBearing);
     guitest::ShowActive(bearing);
     const auto box = [&](const char* name) -> QLineEdit& { return Find<QLineEdit>(bearing, name); };
     box("txtLocalLat").setText("40");
@@ -959,10 +962,11 @@ TEST_F(BearingNavigation, ListsAndResultsSurviveAScreenMenuRoundTrip) {
         std::function<ui::Form&()> screen;
         const char* back;
     } trips[] = {
-        {"mnuGPSCoord", []() -> ui::Form& { return GPSCoord(); }, "mnuBearing"},
-        {"mnuMAPCoord", []() -> ui::Form& { return MAPCoord(); }, "mnuBearing"},
-        {"mnuStation", []() -> ui::Form& { return StationLocation(); }, "mnuBearing"},
-        {"mnuOpenScreen", []() -> ui::Form& { return GridOpen(); }, nullptr},
+        {"mnuGPSCoord", []() -> ui::Form& { return TheWindow(Window::frmGPSCoord); }, "mnuBearing"},
+        {"mnuMAPCoord", []() -> ui::Form& { return TheWindow(Window::frmMAPCoord); }, "mnuBearing"},
+        {"mnuStation", []() -> ui::Form& { return TheWindow(Window::frmStationLocation); },
+         "mnuBearing"},
+        {"mnuOpenScreen", []() -> ui::Form& { return TheWindow(Window::frmGridOpen); }, nullptr},
     };
     for (const auto& trip : trips) {
         Find<QAction>(bearing, trip.item).trigger();

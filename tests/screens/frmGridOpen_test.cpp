@@ -1,9 +1,8 @@
-#include "screens/Module1.hpp"
-#include "screens/frmBearing.hpp"
 #include "screens/frmGridOpen.hpp"
 #include "shared/controls.hpp"
 #include "shared/layout.hpp"
 #include "shared/twips.hpp"
+#include "tests/screens/the_windows.hpp"
 #include "tests/shared/gui_test_support.hpp"
 
 #include <QAccessible>
@@ -23,6 +22,8 @@ namespace tessera {
 namespace {
 
 using guitest::Find;
+using guitest::TheWindow;
+using guitest::TheWindows;
 using ui::CommandButton;
 using ui::TwipsRect;
 
@@ -30,7 +31,7 @@ class OpeningScreen : public ::testing::Test {
 protected:
     void SetUp() override { guitest::ShowActive(form); }
 
-    frmGridOpen form;
+    frmGridOpen form{TheWindows()};
 };
 
 TEST_F(OpeningScreen, TitleHas111Blanks) {
@@ -139,8 +140,9 @@ TEST_F(OpeningScreen, EnterOnAnotherButtonPressesThatButtonNotExit) {
     QTest::keyClick(form.windowHandle(), Qt::Key_Return);
     EXPECT_EQ(pressed, 1);
     EXPECT_FALSE(form.isVisible());
-    EXPECT_TRUE(Bearing().isVisible()) << "the program runs on, on the bearing screen";
-    Bearing().Hide();
+    EXPECT_TRUE(TheWindow(Window::frmBearing).isVisible())
+        << "the program runs on, on the bearing screen";
+    TheWindow(Window::frmBearing).Hide();
 }
 
 TEST_F(OpeningScreen, CaptionsFitInTheReferenceFont) {

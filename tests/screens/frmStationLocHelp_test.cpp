@@ -1,12 +1,10 @@
 // The station location help window: its texts and table, the ways back to its screen, and
 // printing, onto PDF printers in a temporary folder or, with no printer, into a PDF file.
-#include "screens/Module1.hpp"
-#include "screens/frmStationLocHelp.hpp"
-#include "screens/frmStationLocation.hpp"
 #include "shared/controls.hpp"
 #include "shared/print_window.hpp"
 #include "shared/save_file_dialog.hpp"
 #include "shared/twips.hpp"
+#include "tests/screens/the_windows.hpp"
 #include "tests/shared/gui_test_support.hpp"
 #include "tests/shared/pdf_pages.hpp"
 
@@ -30,6 +28,7 @@ namespace tessera {
 namespace {
 
 using guitest::Find;
+using guitest::TheWindow;
 using ui::CommandButton;
 using ui::TwipsRect;
 
@@ -55,8 +54,8 @@ protected:
     QLabel& Label(const char* name) { return Find<QLabel>(help, name); }
     static QWidget* Focus() { return QApplication::focusWidget(); }
 
-    frmStationLocation& screen = StationLocation();
-    frmStationLocHelp& help = StationLocHelp();
+    ui::Form& screen = TheWindow(Window::frmStationLocation);
+    ui::Form& help = TheWindow(Window::frmStationLocHelp);
 };
 
 TEST_F(StationLocationHelp, OpensOverItsScreenWithTheFocusOnOK) {

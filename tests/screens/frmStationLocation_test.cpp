@@ -1,14 +1,9 @@
 // The station location screen, driven as a user drives it: a locator typed, buttons clicked,
 // keys pressed, message boxes answered, menus chosen.
-#include "screens/Module1.hpp"
-#include "screens/frmBearing.hpp"
-#include "screens/frmGPSCoord.hpp"
-#include "screens/frmGridOpen.hpp"
-#include "screens/frmMAPCoord.hpp"
-#include "screens/frmStationLocHelp.hpp"
 #include "screens/frmStationLocation.hpp"
 #include "shared/controls.hpp"
 #include "shared/twips.hpp"
+#include "tests/screens/the_windows.hpp"
 #include "tests/shared/gui_test_support.hpp"
 
 #include <QAccessible>
@@ -30,6 +25,8 @@ namespace tessera {
 namespace {
 
 using guitest::Find;
+using guitest::TheWindow;
+using guitest::TheWindows;
 using ui::CommandButton;
 using ui::TwipsRect;
 
@@ -67,7 +64,7 @@ protected:
         QTest::mouseClick(&Button("cmdCompLoc"), Qt::LeftButton);
     }
 
-    frmStationLocation form;
+    frmStationLocation form{TheWindows()};
 };
 
 TEST_F(StationLocation, WindowTitleAndInnerArea) {
@@ -327,31 +324,38 @@ TEST_F(StationLocation, EveryWayOutEndsTheProgram) {
 class StationLocationNavigation : public ::testing::Test {
 protected:
     void TearDown() override {
-        for (ui::Form* form :
-             std::initializer_list<ui::Form*>{&GridOpen(), &GPSCoord(), &MAPCoord(), &Bearing(),
-                                              &tessera::StationLocation(), &StationLocHelp()}) {
+        for (ui::Form* form : std::initializer_list<ui::Form*>{
+                 &TheWindow(Window::frmGridOpen), &TheWindow(Window::frmGPSCoord),
+                 &TheWindow(Window::frmMAPCoord), &TheWindow(Window::frmBearing),
+                 &TheWindow(Window::frmStationLocation), &TheWindow(Window::frmStationLocHelp)}) {
             form->Hide();
         }
     }
 };
 
 TEST_F(StationLocationNavigation, OpeningAndCoordinateScreensLeadHere) {
-    frmStationLocation& station = tessera::StationLocation();
+    ui::Form& station = TheWindow(Window::frmStationLocation);
     const struct {
         const char* from;
         std::function<ui::Form&()> screen;
         std::function<void()> choose;
     } cases[] = {
-        {"the opening screen's button", []() -> ui::Form& { return GridOpen(); },
+        {"the opening screen's button",
+         []() -> ui::Form& { return TheWindow(Window::frmGridOpen); },
          [] {
-             QTest::mouseClick(&Find<CommandButton>(GridOpen(), "cmdLocation"), Qt::LeftButton);
+             QTest::mouseClick(&Find<CommandButton>(TheWindow(Window::frmGridOpen), "cmdLocation"),
+                               Qt::LeftButton);
          }},
-        {"the opening screen's access key", []() -> ui::Form& { return GridOpen(); },
-         [] { QTest::keyClick(GridOpen().windowHandle(), Qt::Key_S, Qt::AltModifier); }},
-        {"the GPS screen's menu", []() -> ui::Form& { return GPSCoord(); },
-         [] { Find<QAction>(GPSCoord(), "mnuStation").trigger(); }},
-        {"the MAP screen's menu", []() -> ui::Form& { return MAPCoord(); },
-         [] { Find<QAction>(MAPCoord(), "mnuStation").trigger(); }},
+        {"the opening screen's access key",
+         []() -> ui::Form& { return TheWindow(Window::frmGridOpen); },
+         [] {
+             QTest::keyClick(TheWindow(Window::frmGridOpen).windowHandle(), Qt::Key_S,
+                             Qt::AltModifier);
+         }},
+        {"the GPS screen's menu", []() -> ui::Form& { return TheWindow(Window::frmGPSCoord); },
+         [] { Find<QAction>(TheWindow(Window::frmGPSCoord), "mnuStation").trigger(); }},
+        {"the MAP screen's menu", []() -> ui::Form& { return TheWindow(Window::frmMAPCoord); },
+         [] { Find<QAction>(TheWindow(Window::frmMAPCoord), "mnuStation").trigger(); }},
     };
     for (const auto& c : cases) {
         ui::Form& from = c.screen();
@@ -366,16 +370,16 @@ TEST_F(StationLocationNavigation, OpeningAndCoordinateScreensLeadHere) {
 }
 
 TEST_F(StationLocationNavigation, TheScreenMenuLeadsAwayAndTheScreenComesBackAsItWas) {
-    frmStationLocation& station = tessera::StationLocation();
+    ui::Form& station = TheWindow(Window::frmStationLocation);
     const struct {
         const char* item;
         std::function<ui::Form&()> screen;
         const char* back; // the item of that screen that leads here again
     } cases[] = {
-        {"mnuOpenScreen", []() -> ui::Form& { return GridOpen(); }, nullptr},
-        {"mnuGPSCoord", []() -> ui::Form& { return GPSCoord(); }, "mnuStation"},
-        {"mnuMAPCoord", []() -> ui::Form& { return MAPCoord(); }, "mnuStation"},
-        {"mnuBearing", []() -> ui::Form& { return Bearing(); }, "mnuStation"},
+        {"mnuOpenScreen", []() -> ui::Form& { return TheWindow(Window::frmGridOpen); }, nullptr},
+        {"mnuGPSCoord", []() -> ui::Form& { return TheWindow(Window::frmGPSCoord); }, "mnuStation"},
+        {"mnuMAPCoord", []() -> ui::Form& { return TheWindow(Window::frmMAPCoord); }, "mnuStation"},
+        {"mnuBearing", []() -> ui::Form& { return TheWindow(Window::frmBearing); }, "mnuStation"},
     };
     for (const auto& c : cases) {
         guitest::ShowActive(station);
