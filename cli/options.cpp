@@ -3,6 +3,7 @@
 #include "cli/text.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <cstddef>
 
 namespace tessera::cli {
@@ -23,6 +24,9 @@ std::optional<Command> CommandNamed(std::string_view name) {
     if (name == "bearing") {
         return Command::Bearing;
     }
+    if (name == "watch") {
+        return Command::Watch;
+    }
     return std::nullopt;
 }
 
@@ -33,9 +37,72 @@ UsageError Usage(std::string_view lead, std::string_view arg, std::string_view t
     return {message};
 }
 
+constexpr int MaxTimeout = 24 * 60 * 60;
+
+std::string_view WhatItNeeds(std::string_view option) {
+    if (option == "--from") {
+        return " needs a station";
+    }
+    if (option == "--stations") {
+        return " needs a file";
+    }
+    if (option == "--gpsd") {
+        return " needs HOST or HOST:PORT";
+    }
+    if (option == "--timeout") {
+        return " needs seconds";
+    }
+    return " needs a number of characters";
+}
+
+// A whole number from `low` to `high`, digits only.
+std::optional<int> WholeNumber(std::string_view text, int low, int high) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || text.front() == '-' || error != std::errc{} ||
+        end != text.data() + text.size() || value < low || value > high) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// Takes the value of an option other than --stations and --from; the message when it is wrong.
+std::optional<UsageError> TakeValue(Options& options, std::string_view name,
+                                    std::string_view value) {
+    if (name == "--gpsd") {
+        const auto address = ParseGpsdAddress(value);
+        if (!address) {
+            return Usage("--gpsd takes HOST or HOST:PORT, with a port from 1 to 65535: ", value);
+        }
+        options.gpsd = *address;
+    } else if (name == "--timeout") {
+        options.timeout = WholeNumber(value, 1, MaxTimeout);
+        if (!options.timeout) {
+            return Usage("--timeout takes whole seconds from 1 to 86400: ", value);
+        }
+    } else {
+        const auto precision = WholeNumber(value, 2, 6);
+        if (!precision || *precision % 2 != 0) {
+            return Usage("--precision takes 2, 4 or 6 characters: ", value);
+        }
+        options.precision = *precision;
+    }
+    return std::nullopt;
+}
+
 // Whether the options fit the command and the entries; the message when they do not.
-std::optional<UsageError> Conflict(const Options& options) {
+std::optional<UsageError> Conflict(const Options& options, std::string_view watchOnly) {
     const bool fromStandardInput = options.entries.empty();
+    if (options.command == Command::Watch) {
+        if (options.stations) {
+            return UsageError{"watch reads gpsd, not --stations"};
+        }
+        if (options.timeout && !options.once) {
+            return UsageError{"--timeout is the longest wait of watch --once"};
+        }
+    } else if (!watchOnly.empty()) {
+        return UsageError{std::string(watchOnly) + " goes with watch only"};
+    }
     if (options.stations) {
         if (options.command == Command::Position) {
             return UsageError{"--stations gives stations for locator and bearing, not locators"};
@@ -59,6 +126,8 @@ Invocation ParseArguments(std::span<const std::string_view> args) {
     Options options;
     std::vector<std::string_view> positional;
     bool optionsEnded = false;
+    // The first option given that only watch takes.
+    std::string_view watchOnly;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
         if (optionsEnded || !IsOption(arg)) {
@@ -67,7 +136,8 @@ Invocation ParseArguments(std::span<const std::string_view> args) {
         }
         const std::size_t equals = arg.starts_with("--") ? arg.find('=') : std::string_view::npos;
         const std::string_view name = arg.substr(0, equals);
-        const bool takesValue = name == "--stations" || name == "--from";
+        const bool takesValue = name == "--stations" || name == "--from" || name == "--gpsd" ||
+                                name == "--timeout" || name == "--precision";
         if (equals != std::string_view::npos && !takesValue) {
             return Usage("option ", name, " takes no value");
         }
@@ -79,6 +149,9 @@ Invocation ParseArguments(std::span<const std::string_view> args) {
             return ShowVersion{};
         } else if (arg == "--json") {
             options.format = Format::Json;
+        } else if (arg == "--once") {
+            options.once = true;
+            watchOnly = watchOnly.empty() ? arg : watchOnly;
         } else if (takesValue) {
             std::string_view value;
             if (equals != std::string_view::npos) {
@@ -86,22 +159,32 @@ Invocation ParseArguments(std::span<const std::string_view> args) {
             } else if (i + 1 < args.size()) {
                 value = args[++i];
             } else {
-                return Usage("option ", name,
-                             name == "--from" ? " needs a station" : " needs a file");
+                return Usage("option ", name, WhatItNeeds(name));
             }
-            (name == "--from" ? options.from : options.stations) = std::string(value);
+            if (name == "--from" || name == "--stations") {
+                (name == "--from" ? options.from : options.stations) = std::string(value);
+            } else if (auto wrong = TakeValue(options, name, value)) {
+                return *wrong;
+            }
+            if (watchOnly.empty() && name != "--from" && name != "--stations") {
+                watchOnly = name;
+            }
         } else {
             return Usage("unknown option ", arg);
         }
     }
     if (positional.empty()) {
-        return UsageError{"no command given: locator, position or bearing"};
+        return UsageError{"no command given: locator, position, bearing or watch"};
     }
     const auto command = CommandNamed(positional.front());
     if (!command) {
-        return Usage("unknown command ", positional.front(), ": locator, position or bearing");
+        return Usage("unknown command ", positional.front(),
+                     ": locator, position, bearing or watch");
     }
     options.command = *command;
+    if (options.command == Command::Watch && positional.size() > 1) {
+        return Usage("watch takes no entries: ", positional[1]);
+    }
     options.entries.assign(positional.begin() + 1, positional.end());
     if (options.entries.size() == 1 && options.entries.front() == "-") {
         options.entries.clear();
@@ -109,7 +192,7 @@ Invocation ParseArguments(std::span<const std::string_view> args) {
                options.entries.end()) {
         return UsageError{"\"-\" (standard input) comes alone, without other entries"};
     }
-    if (auto conflict = Conflict(options)) {
+    if (auto conflict = Conflict(options, watchOnly)) {
         return *conflict;
     }
     return options;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/gpsd_address.hpp"
 #include "cli/rows.hpp"
 
 #include <optional>
@@ -11,7 +12,7 @@
 
 namespace tessera::cli {
 
-enum class Command { Locator, Position, Bearing };
+enum class Command { Locator, Position, Bearing, Watch };
 
 // What the command line asks for.
 struct Options {
@@ -21,6 +22,12 @@ struct Options {
     std::optional<std::string> stations;
     // The local station of every bearing, as one argument.
     std::optional<std::string> from;
+    // watch: where gpsd listens, the locator's length, and whether to stop at the first fix,
+    // waiting at most `timeout` seconds for it.
+    GpsdAddress gpsd;
+    int precision = 6;
+    bool once = false;
+    std::optional<int> timeout;
     // The arguments after the command, each one field or several separated by commas or tabs.
     // Empty when the entries come from standard input (no entry, or "-").
     std::vector<std::string_view> entries;

@@ -37,6 +37,10 @@ public:
     void Flag(std::string_view key, bool value);
     // A 64-bit float in the shortest form that reads back as the same value, in JSON only.
     void Number(std::string_view key, double value);
+    // Finite decimal degrees (at most a few hundred) to 5 places, about a metre, in text and JSON.
+    void Degrees(std::string_view key, double value);
+    // A text that may be unknown: then an empty column, or null in JSON.
+    void TextOrNull(std::string_view key, const std::optional<std::string>& text);
     void End();
 
 private:

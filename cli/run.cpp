@@ -5,6 +5,7 @@
 #include "cli/options.hpp"
 #include "cli/rows.hpp"
 #include "cli/text.hpp"
+#include "cli/watch.hpp"
 #include "locator/station_file.hpp"
 
 #include <filesystem>
@@ -160,6 +161,8 @@ void Session::Compute(Fields fields, const RowLabel& label) {
     case Command::Bearing:
         Emit(BearingOfFields(fields, from_ ? &*from_ : nullptr), label);
         break;
+    case Command::Watch: // read from gpsd by RunWatch, never by a Session
+        break;
     }
 }
 
@@ -196,6 +199,8 @@ void Session::Header(const RowLabel& label) {
         break;
     case Command::Bearing:
         WriteHeader<BearingPaths>(out, label);
+        break;
+    case Command::Watch:
         break;
     }
 }
@@ -244,7 +249,11 @@ int Run(std::span<const std::string_view> args, const Streams& streams) {
         streams.err.Write(message);
         return WrongUsage;
     }
-    Session session(std::get<Options>(invocation), streams);
+    const auto& options = std::get<Options>(invocation);
+    if (options.command == Command::Watch) {
+        return RunWatch(options, streams);
+    }
+    Session session(options, streams);
     return session.Run();
 }
 
