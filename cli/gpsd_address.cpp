@@ -45,7 +45,13 @@ std::optional<GpsdAddress> ParseGpsdAddress(std::string_view text) {
         port = text.substr(colon + 1);
         hasPort = true;
     }
-    if (host.empty() || (hasPort && !IsPort(port))) {
+    // No host name holds a blank or a control byte; the client library would take "shared
+    // memory" and "DBUS export" for sources other than a socket.
+    const bool oddByte = std::any_of(host.begin(), host.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte <= 0x20 || byte == 0x7F;
+    });
+    if (host.empty() || oddByte || (hasPort && !IsPort(port))) {
         return std::nullopt;
     }
     address.host = host;

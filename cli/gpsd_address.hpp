@@ -16,7 +16,8 @@ struct GpsdAddress {
 
 // Reads HOST[:PORT]: a name or IPv4 address with an optional port, or an IPv6 address, in
 // brackets when a port follows ([::1]:2947). The port is a number from 1 to 65535; without one,
-// gpsd's own 2947. nullopt for an empty host or a port that is not such a number.
+// gpsd's own 2947. nullopt for an empty host, one with a blank or control byte, or a port that
+// is not such a number.
 std::optional<GpsdAddress> ParseGpsdAddress(std::string_view text);
 
 // HOST:PORT as messages name it, an IPv6 address in brackets; bytes that could act on a

@@ -44,6 +44,11 @@ StopSignals::StopSignals() {
     action.sa_flags = 0;
     for (std::size_t i = 0; i < Stoppers.size(); ++i) {
         ::sigaction(Stoppers[i], &action, &former[i]);
+        // Started with the signal ignored, as a shell starts a job in the background, the watch
+        // leaves it ignored.
+        if (former[i].sa_handler == SIG_IGN) {
+            ::sigaction(Stoppers[i], &former[i], nullptr);
+        }
     }
 }
 

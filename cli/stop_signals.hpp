@@ -9,7 +9,8 @@ namespace tessera::cli {
 // only notes the signal and writes a byte to a pipe that every wait polls beside what it waits
 // for, so no signal is missed between a check and a wait. The handler is installed without
 // SA_RESTART, so a signal also cuts short a call that would wait long, such as a connect to a host
-// that does not answer. The former handlers come back when it ends. One at a time.
+// that does not answer. A signal ignored when the program started stays ignored. The former
+// handlers come back when it ends. One at a time.
 class StopSignals {
 public:
     StopSignals();

@@ -267,8 +267,8 @@ TEST(CliTest, BatchWritesOneLinePerInputLineAndGoesOnPastRefusals) {
 
 TEST(CliTest, UsageMistakesExitWithTwo) {
     ExpectRuns({
-        Misused({}, "no command given: locator, position or bearing"),
-        Misused({"grid"}, "unknown command \"grid\": locator, position or bearing"),
+        Misused({}, "no command given: locator, position, bearing or watch"),
+        Misused({"grid"}, "unknown command \"grid\": locator, position, bearing or watch"),
         Misused({"locator", "--bogus"}, "unknown option \"--bogus\""),
         Misused({"locator", "--json=yes"}, "option \"--json\" takes no value"),
         Misused({"locator", "--stations"}, "option \"--stations\" needs a file"),
@@ -280,6 +280,18 @@ TEST(CliTest, UsageMistakesExitWithTwo) {
         Misused({"bearing", "--stations", "distant.txt"},
                 "bearing --stations needs the local station with --from"),
         Misused({"locator", "--from", "FN31"}, "--from gives the local station of bearing only"),
+        Misused({"watch", "FN31"}, "watch takes no entries: \"FN31\""),
+        Misused({"watch", "-"}, "watch takes no entries: \"-\""),
+        Misused({"watch", "--once=yes"}, "option \"--once\" takes no value"),
+        Misused({"watch", "--gpsd"}, "option \"--gpsd\" needs HOST or HOST:PORT"),
+        Misused({"watch", "--gpsd", "localhost:0"},
+                "--gpsd takes HOST or HOST:PORT, with a port from 1 to 65535: \"localhost:0\""),
+        Misused({"watch", "--once", "--timeout=0"},
+                "--timeout takes whole seconds from 1 to 86400: \"0\""),
+        Misused({"watch", "--timeout", "5"}, "--timeout is the longest wait of watch --once"),
+        Misused({"watch", "--stations", "local.txt"}, "watch reads gpsd, not --stations"),
+        Misused({"locator", "--once", "1", "2"}, "--once goes with watch only"),
+        Misused({"bearing", "--gpsd=gps.local", "FN31", "FN32"}, "--gpsd goes with watch only"),
         Shows({"--version"}, "tessera-cli " TESSERA_VERSION "\n"),
         Shows({"position", "-v"}, "tessera-cli " TESSERA_VERSION "\n"),
     });
