@@ -204,6 +204,8 @@ std::string_view VersionText() {
 
 std::string_view HelpText() {
     return R"(Usage: tessera-cli COMMAND [OPTION...] [ENTRY... | -]
+       tessera-cli watch [--gpsd HOST[:PORT]] [--precision N] [--json]
+                         [--once [--timeout SECONDS]]
 
 Grid locators, station locations, bearings and distances, computed as the
 windows of tessera compute them.
@@ -214,6 +216,8 @@ Commands:
              location screen shows them: GPS and MAP forms and directions
   bearing    bearing and distance from the local to the distant station, in
              kilometres and miles, the short path and the long path round
+  watch      the locator of the GPS receiver, read through gpsd, and a new line
+             each time it changes
 
 Entries:
   A position (locator) is one of
@@ -240,20 +244,40 @@ Batch:
   gets its message on standard error with its line number, and an empty result
   line; the run goes on.
 
+Watch:
+  After a header line, one line at the first fix and one each time the
+  locator changes: the locator, longitude and latitude in decimal degrees,
+  the fix mode (2D or 3D) and the fix time (ISO 8601, UTC). While there is no
+  fix, from the start or after a fix is lost, the line "no fix" once. When
+  gpsd cannot be reached or goes away, a message says so once, the line
+  "no fix" follows, and the watch tries again, at first after a second and
+  then less often, at least every 30 seconds. Ctrl+C ends it.
+
 Options:
   --json            write one JSON object per result line instead (a refused
-                    line gives an object with its "error")
+                    line gives an object with its "error"; no fix gives
+                    {"mode":"no fix"})
   --stations FILE   take the entries from the lines of a station file in the
                     format of local.txt: their locators, or with --from their
                     bearings; every result starts with the station's name
   --from STATION    the local station of every bearing, as one argument
                     (FN31pr, or 72.5,W,41.75,N)
+  --gpsd HOST[:PORT]
+                    where gpsd listens (localhost, port 2947); an IPv6
+                    address with a port in brackets: [::1]:2947
+  --precision N     the watch's locator in N characters: 2, 4 or 6 (6)
+  --once            write the first fix and stop: its locator alone, or with
+                    --json the whole object
+  --timeout SECONDS how long --once waits for a fix, 1 to 86400 (30)
   -h, --help        show this help and exit
   -v, --version     show the version and exit
 
 Exit status:
   0 every entry computed, 1 some entry refused, 2 wrong usage, or a file or
   stream that could not be read or written.
+  watch: 0 when Ctrl+C or SIGTERM ends it, or --once has its fix; 1 no fix
+  came in time; 2 wrong usage, or with --once gpsd could not be reached or
+  went away first.
 
 Examples:
   tessera-cli locator 112 44.5833 W 33 58 N        # GPS form: DM33px
@@ -266,6 +290,8 @@ Examples:
   tessera-cli bearing --from FN31pr - < contacts.txt
   tessera-cli locator --stations local.txt
   printf '151,12.5,E,33,52,S\n20,0.5,W,10,0.5,S\n' | tessera-cli locator --json
+  tessera-cli watch --once                         # FN31pr
+  tessera-cli watch --json --gpsd rover.local:2947
 )";
 }
 
