@@ -20,8 +20,6 @@ namespace tessera::cli {
 
 namespace {
 
-constexpr std::string_view Program = "tessera-cli: ";
-
 std::string ErrorText(int error) {
     return std::generic_category().message(error);
 }
@@ -223,16 +221,21 @@ void Session::Message(std::string_view message, const RowLabel& label) {
 }
 
 int Session::Finish(int status) {
-    out_.Flush();
-    if (out_.error() != 0) {
-        Message("cannot write the results: " + ErrorText(out_.error()));
-        status = WrongUsage;
-    }
-    err_.Flush();
-    return status;
+    return FinishRun(out_, err_, status);
 }
 
 } // namespace
+
+int FinishRun(Output& out, Output& err, int status) {
+    out.Flush();
+    if (out.error() != 0) {
+        err.buffer() += Program;
+        err.buffer() += "cannot write the results: " + ErrorText(out.error()) + "\n";
+        status = WrongUsage;
+    }
+    err.Flush();
+    return status;
+}
 
 int Run(std::span<const std::string_view> args, const Streams& streams) {
     const Invocation invocation = ParseArguments(args);

@@ -29,7 +29,6 @@ void WriteRow(RowWriter& row, const NoFix&) {
 
 namespace {
 
-constexpr std::string_view Program = "tessera-cli: ";
 constexpr int DefaultTimeout = 30;
 constexpr auto FirstPause = std::chrono::seconds(1);
 constexpr auto LongestPause = std::chrono::seconds(30);
@@ -199,13 +198,7 @@ void Watch::Say(const std::string& message) {
 }
 
 int Watch::Finish(int status) {
-    out_.Flush();
-    if (out_.error() != 0) {
-        Say("cannot write the results: " + std::generic_category().message(out_.error()));
-        status = WrongUsage;
-    }
-    err_.Flush();
-    return status;
+    return FinishRun(out_, err_, status);
 }
 
 } // namespace

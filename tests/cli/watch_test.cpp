@@ -248,6 +248,17 @@ void ExpectEndsCleanly(RunningProgram& watch, int signal) {
 
 const std::string Header = "locator\tlongitude\tlatitude\tmode\ttime";
 
+// A 3D fix's line on 4 July 2026, in text and in JSON.
+std::string FixText(const std::string& locator, const std::string& longitude,
+                    const std::string& latitude, const std::string& time) {
+    return locator + "\t" + longitude + "\t" + latitude + "\t3D\t2026-07-04T" + time + "Z";
+}
+std::string FixJson(const std::string& locator, const std::string& longitude,
+                    const std::string& latitude, const std::string& time) {
+    return R"({"locator":")" + locator + R"(","longitude":)" + longitude + R"(,"latitude":)" +
+           latitude + R"(,"mode":"3D","time":"2026-07-04T)" + time + R"(Z"})";
+}
+
 // A drive east over a subsquare line (FN31pr to FN31qr), then north over a square line (to
 // FN32qa).
 NmeaLog Drive() {
@@ -274,13 +285,11 @@ TEST_F(WatchTest, FollowsADriveOverASubsquareAndASquareLine) {
         << first[2];
 
     ASSERT_TRUE(gpsd.FeedRest());
-    EXPECT_EQ(NextLine(*subsquares), "FN31qr\t-72.66000\t41.74000\t3D\t2026-07-04T18:02:30Z");
-    EXPECT_EQ(NextLine(*subsquares), "FN32qa\t-72.66000\t42.01000\t3D\t2026-07-04T18:02:34Z");
-    EXPECT_EQ(NextLine(*squares), "FN32\t-72.66000\t42.01000\t3D\t2026-07-04T18:02:34Z");
-    EXPECT_EQ(NextLine(*json), R"({"locator":"FN31qr","longitude":-72.66000,"latitude":41.74000,)"
-                               R"("mode":"3D","time":"2026-07-04T18:02:30Z"})");
-    EXPECT_EQ(NextLine(*json), R"({"locator":"FN32qa","longitude":-72.66000,"latitude":42.01000,)"
-                               R"("mode":"3D","time":"2026-07-04T18:02:34Z"})");
+    EXPECT_EQ(NextLine(*subsquares), FixText("FN31qr", "-72.66000", "41.74000", "18:02:30"));
+    EXPECT_EQ(NextLine(*subsquares), FixText("FN32qa", "-72.66000", "42.01000", "18:02:34"));
+    EXPECT_EQ(NextLine(*squares), FixText("FN32", "-72.66000", "42.01000", "18:02:34"));
+    EXPECT_EQ(NextLine(*json), FixJson("FN31qr", "-72.66000", "41.74000", "18:02:30"));
+    EXPECT_EQ(NextLine(*json), FixJson("FN32qa", "-72.66000", "42.01000", "18:02:34"));
 
     ExpectIdleWhileWaiting(*subsquares);
     ExpectEndsCleanly(*subsquares, SIGTERM);
@@ -307,11 +316,10 @@ TEST_F(WatchTest, SaysNoFixOnceWhileThereIsNone) {
     EXPECT_EQ(FeedUntilEachWrites(gpsd, 30, {watch.get(), json.get()}),
               (std::vector<std::string>{"no fix", R"({"mode":"no fix"})"}));
     ASSERT_TRUE(gpsd.FeedRest());
-    EXPECT_EQ(NextLine(*watch), "FN31pr\t-72.71000\t41.74000\t3D\t2026-07-04T18:02:30Z");
+    EXPECT_EQ(NextLine(*watch), FixText("FN31pr", "-72.71000", "41.74000", "18:02:30"));
     EXPECT_EQ(NextLine(*watch), "no fix");
-    EXPECT_EQ(NextLine(*watch), "FN31ps\t-72.71000\t41.76000\t3D\t2026-07-04T18:02:38Z");
-    EXPECT_EQ(NextLine(*json), R"({"locator":"FN31pr","longitude":-72.71000,"latitude":41.74000,)"
-                               R"("mode":"3D","time":"2026-07-04T18:02:30Z"})");
+    EXPECT_EQ(NextLine(*watch), FixText("FN31ps", "-72.71000", "41.76000", "18:02:38"));
+    EXPECT_EQ(NextLine(*json), FixJson("FN31pr", "-72.71000", "41.74000", "18:02:30"));
     EXPECT_EQ(NextLine(*json), R"({"mode":"no fix"})");
     // For a status bar: the first fix's locator alone, then the end.
     EXPECT_EQ(once->Wait(SecondsFromNow(Patience)), 0);
