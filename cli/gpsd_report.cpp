@@ -15,6 +15,9 @@ bool Usable(double coordinate, double limit) {
 } // namespace
 
 GpsdReport ReportOf(const gps_data_t& data) {
+    if ((data.set & VERSION_SET) != 0) {
+        return Greeting{};
+    }
     if ((data.set & DEVICELIST_SET) != 0 && data.devices.ndevices == 0) {
         return NoFix{};
     }

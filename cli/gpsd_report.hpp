@@ -28,11 +28,15 @@ struct Fix {
 // The receiver has no fix, or gpsd has no receiver.
 struct NoFix {};
 
-// Nothing that changes what the watch shows: gpsd's version, sky views, the answer to the watch
-// request, a report whose mode is not yet known, or a fix without a usable position.
+// Nothing that changes what the watch shows: sky views, the answer to the watch request, a
+// report whose mode is not yet known, a fix without a usable position, or a line that is no
+// message of gpsd's at all.
 struct NoNews {};
 
-using GpsdReport = std::variant<NoNews, NoFix, Fix>;
+// gpsd's greeting, its version, the first thing it sends on every connection: the peer is gpsd.
+struct Greeting {};
+
+using GpsdReport = std::variant<NoNews, NoFix, Fix, Greeting>;
 
 // Reads the message that gps_read last unpacked into `data`, whose `set` was cleared before the
 // read so that it names only what that message carried. A position report (TPV) of mode 1 is no

@@ -54,7 +54,8 @@ public:
     int Run();
 
 private:
-    std::optional<Ended> Follow(GpsdConnection& connection, bool& heard);
+    std::optional<Ended> Follow(GpsdConnection& connection, bool& greeted);
+    std::optional<Ended> OutOfReach(const std::string& why);
     std::optional<Ended> Show(const GpsdReport& report);
     void Say(const std::string& message);
     int Finish(int status);
@@ -84,28 +85,18 @@ int Watch::Run() {
     while (!stop_.raised()) {
         auto opened = GpsdConnection::Open(options_.gpsd);
         if (auto* connection = std::get_if<std::unique_ptr<GpsdConnection>>(&opened)) {
-            bool heard = false;
-            if (auto ended = Follow(**connection, heard)) {
+            bool greeted = false;
+            if (auto ended = Follow(**connection, greeted)) {
                 return Finish(ended->status);
             }
-            // A connection that worked is tried again at once; one that gpsd closed without a
-            // word, like a failed one, after the pause, which grows while gpsd stays away.
-            if (heard) {
+            // gpsd lost after it answered is tried again at once; out of reach, after the pause,
+            // which grows while it stays away.
+            if (greeted) {
                 pause = FirstPause;
                 continue;
             }
         } else if (!stop_.raised()) {
-            const std::string why = FailureText(std::get<GpsdConnection::Failed>(opened));
-            if (options_.once) {
-                Say("gpsd at " + where_ + " cannot be reached: " + why);
-                return Finish(WrongUsage);
-            }
-            if (!outOfReach_) {
-                Say("gpsd at " + where_ + " cannot be reached (" + why +
-                    "); trying again until it answers");
-                outOfReach_ = true;
-            }
-            if (auto ended = Show(NoFix{})) {
+            if (auto ended = OutOfReach(FailureText(std::get<GpsdConnection::Failed>(opened)))) {
                 return Finish(ended->status);
             }
         }
@@ -117,9 +108,10 @@ int Watch::Run() {
     return Finish(AllComputed);
 }
 
-// Reads the connection's reports until gpsd goes away (nullopt, to connect again), a stop signal
-// comes, or the watch ends. `heard` tells whether gpsd sent anything.
-std::optional<Ended> Watch::Follow(GpsdConnection& connection, bool& heard) {
+// Reads the connection's reports until gpsd goes away or does not answer as gpsd (nullopt, to
+// connect again), a stop signal comes, or the watch ends. `greeted` tells whether the peer
+// greeted as gpsd does.
+std::optional<Ended> Watch::Follow(GpsdConnection& connection, bool& greeted) {
     for (;;) {
         switch (stop_.Wait(connection.fd(), deadline_)) {
         case StopSignals::Wake::Stopped:
@@ -136,27 +128,50 @@ std::optional<Ended> Watch::Follow(GpsdConnection& connection, bool& heard) {
             if (std::holds_alternative<Drained>(arrival)) {
                 break;
             }
-            if (std::holds_alternative<Gone>(arrival)) {
+            const auto* report = std::get_if<GpsdReport>(&arrival);
+            if (!greeted) {
+                if (report == nullptr) {
+                    return OutOfReach("it closed the connection at once");
+                }
+                if (!std::holds_alternative<Greeting>(*report)) {
+                    return OutOfReach("what answers there is not gpsd");
+                }
+                greeted = true;
+                if (outOfReach_) {
+                    Say("gpsd at " + where_ + " answers again");
+                    outOfReach_ = false;
+                }
+                continue;
+            }
+            if (report == nullptr) {
                 if (options_.once) {
                     Say("gpsd at " + where_ + " went away before a fix came");
                     return Ended{WrongUsage};
                 }
-                if (!outOfReach_) {
-                    Say("gpsd at " + where_ + " went away; trying again until it answers");
-                    outOfReach_ = true;
-                }
+                Say("gpsd at " + where_ + " went away; trying again until it answers");
+                outOfReach_ = true;
                 return Show(NoFix{});
             }
-            heard = true;
-            if (outOfReach_) {
-                Say("gpsd at " + where_ + " answers again");
-                outOfReach_ = false;
-            }
-            if (auto ended = Show(std::get<GpsdReport>(arrival))) {
+            if (auto ended = Show(*report)) {
                 return ended;
             }
         }
     }
+}
+
+// Says once that gpsd cannot be reached, and why; "no fix" follows. With --once that ends the
+// watch.
+std::optional<Ended> Watch::OutOfReach(const std::string& why) {
+    if (options_.once) {
+        Say("gpsd at " + where_ + " cannot be reached: " + why);
+        return Ended{WrongUsage};
+    }
+    if (!outOfReach_) {
+        Say("gpsd at " + where_ + " cannot be reached (" + why +
+            "); trying again until it answers");
+        outOfReach_ = true;
+    }
+    return Show(NoFix{});
 }
 
 // Writes the line a report brings, if any.

@@ -27,7 +27,7 @@ std::string Tpv(const std::string& members) {
 TEST(GpsdReportTest, AFixNeedsAModeOfTwoOrThreeAndBothCoordinatesOnTheGlobe) {
     struct Case {
         std::string json;
-        int kind; // the index of the report's case: 0 NoNews, 1 NoFix, 2 Fix
+        int kind; // the index of the report's case: 0 NoNews, 1 NoFix, 2 Fix, 3 Greeting
     };
     const std::vector<Case> cases = {
         {Tpv(R"("mode":3,"lat":41.72917,"lon":-72.70833)"), 2},
@@ -48,12 +48,13 @@ TEST(GpsdReportTest, AFixNeedsAModeOfTwoOrThreeAndBothCoordinatesOnTheGlobe) {
         {Tpv(R"("mode":4,"lat":41.72917,"lon":-72.70833)"), 0},
         // What else gpsd says.
         {R"({"class":"VERSION","release":"3.22","rev":"3.22","proto_major":3,"proto_minor":14})",
-         0},
+         3},
         {R"({"class":"DEVICES","devices":[{"class":"DEVICE","path":"/dev/ttyUSB0"}]})", 0},
         {R"({"class":"WATCH","enable":true,"json":true})", 0},
         {R"({"class":"SKY","device":"/dev/ttyUSB0","satellites":[]})", 0},
         {R"({"class":"ERROR","message":"Unrecognized request"})", 0},
         {"not a message", 0},
+        {"HTTP/1.1 400 Bad Request", 0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Report(c.json).index(), static_cast<std::size_t>(c.kind)) << c.json;

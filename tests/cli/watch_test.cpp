@@ -4,15 +4,18 @@
 #include "running_program.hpp"
 
 #include <arpa/inet.h>
+#include <atomic>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <optional>
+#include <poll.h>
 #include <sstream>
 #include <string>
 #include <sys/socket.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -143,32 +146,10 @@ private:
     bool asked_ = false;
 };
 
+// The watch of a test, on the test's own loopback port.
 class WatchTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        if (std::string(TESSERA_GPSFAKE).empty() || std::string(TESSERA_GPSD).empty()) {
-            GTEST_SKIP() << "gpsd cannot be started for the watch: it needs gpsd and gpsfake "
-                            "(Debian's gpsd and gpsd-clients)";
-        }
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("tessera-watch-test-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder_);
-        port_ = FreePort();
-    }
-    void TearDown() override {
-        if (!folder_.empty()) {
-            std::filesystem::remove_all(folder_);
-        }
-    }
-
-    // gpsd on this test's port; the test is skipped when it does not come up.
-    FakeGpsd& StartGpsd(const NmeaLog& log, bool endsWithLog = false) {
-        gpsd_.emplace(folder_, port_, log, endsWithLog);
-        if (!gpsd_->Ready()) {
-            ADD_FAILURE() << "gpsd did not start through gpsfake on port " << port_;
-        }
-        return *gpsd_;
-    }
+    void SetUp() override { port_ = FreePort(); }
 
     std::unique_ptr<RunningProgram> Watch(std::vector<std::string> args) {
         args.insert(args.begin(), {"watch", "--gpsd", Address()});
@@ -177,8 +158,37 @@ protected:
 
     std::string Address() const { return "127.0.0.1:" + std::to_string(port_); }
 
-    std::filesystem::path folder_;
     int port_ = 0;
+};
+
+// ... and a real gpsd on that port.
+class WatchGpsdTest : public WatchTest {
+protected:
+    void SetUp() override {
+        if (std::string(TESSERA_GPSFAKE).empty() || std::string(TESSERA_GPSD).empty()) {
+            GTEST_SKIP() << "gpsd cannot be started for the watch: it needs gpsd and gpsfake "
+                            "(Debian's gpsd and gpsd-clients)";
+        }
+        WatchTest::SetUp();
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("tessera-watch-test-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder_);
+    }
+    void TearDown() override {
+        if (!folder_.empty()) {
+            std::filesystem::remove_all(folder_);
+        }
+    }
+
+    FakeGpsd& StartGpsd(const NmeaLog& log, bool endsWithLog = false) {
+        gpsd_.emplace(folder_, port_, log, endsWithLog);
+        if (!gpsd_->Ready()) {
+            ADD_FAILURE() << "gpsd did not start through gpsfake on port " << port_;
+        }
+        return *gpsd_;
+    }
+
+    std::filesystem::path folder_;
     std::optional<FakeGpsd> gpsd_;
 };
 
@@ -268,7 +278,7 @@ NmeaLog Drive() {
         .Stay({{-72.66, 42.01}}, 4);
 }
 
-TEST_F(WatchTest, FollowsADriveOverASubsquareAndASquareLine) {
+TEST_F(WatchGpsdTest, FollowsADriveOverASubsquareAndASquareLine) {
     FakeGpsd& gpsd = StartGpsd(Drive());
     auto subsquares = Watch({});
     auto squares = Watch({"--precision", "4"});
@@ -300,7 +310,7 @@ TEST_F(WatchTest, FollowsADriveOverASubsquareAndASquareLine) {
     }
 }
 
-TEST_F(WatchTest, SaysNoFixOnceWhileThereIsNone) {
+TEST_F(WatchGpsdTest, SaysNoFixOnceWhileThereIsNone) {
     // No fix from the start, a fix, the fix lost for a while, and found again further north.
     FakeGpsd& gpsd = StartGpsd(NmeaLog()
                                    .Stay(std::nullopt, 30)
@@ -331,7 +341,7 @@ TEST_F(WatchTest, SaysNoFixOnceWhileThereIsNone) {
     }
 }
 
-TEST_F(WatchTest, OnceGivesUpWhenNoFixComesInTime) {
+TEST_F(WatchGpsdTest, OnceGivesUpWhenNoFixComesInTime) {
     StartGpsd(NmeaLog().Stay(std::nullopt, 1));
     auto once = Watch({"--once", "--timeout", "1"});
     EXPECT_EQ(once->Wait(SecondsFromNow(Patience)), 1);
@@ -362,7 +372,7 @@ TEST_F(WatchTest, GpsdOutOfReachIsSaidOnceWhileTheWatchTriesAgain) {
     EXPECT_EQ(watch->Seen(RunningProgram::Err), said + "\n");
 }
 
-TEST_F(WatchTest, GpsdGoingAwayIsSaidOnceAndTheWatchConnectsAgain) {
+TEST_F(WatchGpsdTest, GpsdGoingAwayIsSaidOnceAndTheWatchConnectsAgain) {
     // The first receiver's log ends without a fix, and gpsd with it.
     FakeGpsd& first = StartGpsd(NmeaLog().Stay(std::nullopt, 10), true);
     auto once = Watch({"--once"});
@@ -386,6 +396,70 @@ TEST_F(WatchTest, GpsdGoingAwayIsSaidOnceAndTheWatchConnectsAgain) {
     ExpectEndsCleanly(*watch, SIGTERM);
     EXPECT_EQ(watch->Seen(RunningProgram::Err),
               gone + "\ntessera-cli: gpsd at " + Address() + " answers again\n");
+}
+
+// A peer on the port that answers, but not as gpsd does, and hangs up: a web server, say.
+class NotGpsd {
+public:
+    NotGpsd() : listener_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof address;
+        ::bind(listener_, reinterpret_cast<sockaddr*>(&address), size);
+        ::listen(listener_, 16);
+        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size);
+        port_ = ntohs(address.sin_port);
+        server_ = std::jthread([this](std::stop_token stop) {
+            while (!stop.stop_requested()) {
+                pollfd waiting{listener_, POLLIN, 0};
+                if (::poll(&waiting, 1, 50) == 1) {
+                    const int peer = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+                    const std::string_view answer = "HTTP/1.1 400 Bad Request\r\n\r\n";
+                    [[maybe_unused]] const ssize_t put =
+                        ::write(peer, answer.data(), answer.size());
+                    ::close(peer);
+                    ++connections_;
+                }
+            }
+        });
+    }
+    ~NotGpsd() {
+        server_.request_stop();
+        server_.join();
+        ::close(listener_);
+    }
+    int port() const { return port_; }
+    int connections() const { return connections_; }
+
+private:
+    int listener_;
+    int port_ = 0;
+    std::atomic<int> connections_ = 0;
+    std::jthread server_;
+};
+
+TEST_F(WatchTest, APeerThatIsNotGpsdIsSaidOnceAndTriedAgainLater) {
+    const NotGpsd peer;
+    port_ = peer.port();
+    auto once = Watch({"--once"});
+    EXPECT_EQ(once->Wait(SecondsFromNow(Patience)), 2);
+    EXPECT_EQ(once->Seen(RunningProgram::Err), "tessera-cli: gpsd at " + Address() +
+                                                   " cannot be reached: what answers there is "
+                                                   "not gpsd\n");
+
+    auto watch = Watch({});
+    const std::string said = "tessera-cli: gpsd at " + Address() +
+                             " cannot be reached (what answers there is not gpsd); trying again "
+                             "until it answers";
+    EXPECT_EQ(NextLine(*watch, RunningProgram::Err), said);
+    ExpectIdleWhileWaiting(*watch);
+    ExpectIdleWhileWaiting(*watch);
+    ExpectEndsCleanly(*watch, SIGTERM);
+    EXPECT_EQ(watch->Seen(RunningProgram::Out), Header + "\nno fix\n");
+    EXPECT_EQ(watch->Seen(RunningProgram::Err), said + "\n");
+    // --once's try, and the watch's at once and after 1 second: not one after another.
+    EXPECT_LE(peer.connections(), 5);
 }
 
 } // namespace
