@@ -3,8 +3,10 @@
 #include "cli/gpsd_address.hpp"
 #include "cli/gpsd_report.hpp"
 
+#include <chrono>
 #include <gps.h>
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -22,12 +24,15 @@ using Arrival = std::variant<GpsdReport, Drained, Gone>;
 // comes back for the caller to wait on the socket, beside whatever else it waits for.
 class GpsdConnection {
 public:
-    // Connects and asks gpsd to stream its reports. `error` is the library's code (or an errno)
-    // of a connection that failed.
+    // Connects and asks gpsd to stream its reports, giving up at `until` (ETIMEDOUT): a host that
+    // does not answer would keep a connect waiting for minutes. `error` is the library's code (or
+    // an errno) of a connection that failed.
     struct Failed {
         int error = 0;
     };
-    static std::variant<std::unique_ptr<GpsdConnection>, Failed> Open(const GpsdAddress& address);
+    using Clock = std::chrono::steady_clock;
+    static std::variant<std::unique_ptr<GpsdConnection>, Failed>
+    Open(const GpsdAddress& address, std::optional<Clock::time_point> until);
 
     ~GpsdConnection();
     GpsdConnection(const GpsdConnection&) = delete;
@@ -45,7 +50,8 @@ private:
     gps_data_t data_{};
 };
 
-// Why a connection failed, in words: "nothing answers there", "no such host".
+// Why a connection failed, in words: "nothing answers there", "no such host", "no answer in
+// time".
 std::string FailureText(GpsdConnection::Failed failure);
 
 } // namespace tessera::cli

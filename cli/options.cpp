@@ -268,7 +268,8 @@ Options:
   --precision N     the watch's locator in N characters: 2, 4 or 6 (6)
   --once            write the first fix and stop: its locator alone, or with
                     --json the whole object
-  --timeout SECONDS how long --once waits for a fix, 1 to 86400 (30)
+  --timeout SECONDS how long --once waits for a fix, connecting included,
+                    1 to 86400 (30)
   -h, --help        show this help and exit
   -v, --version     show the version and exit
 

@@ -83,7 +83,7 @@ int Watch::Run() {
     }
     auto pause = FirstPause;
     while (!stop_.raised()) {
-        auto opened = GpsdConnection::Open(options_.gpsd);
+        auto opened = GpsdConnection::Open(options_.gpsd, deadline_);
         if (auto* connection = std::get_if<std::unique_ptr<GpsdConnection>>(&opened)) {
             bool greeted = false;
             if (auto ended = Follow(**connection, greeted)) {

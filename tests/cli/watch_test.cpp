@@ -6,6 +6,7 @@
 #include <arpa/inet.h>
 #include <atomic>
 #include <csignal>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -25,17 +26,29 @@ namespace {
 // Generous for a loaded machine; every wait ends as soon as what it waits for has come.
 constexpr double Patience = 15;
 
-// A port on the loopback interface that nothing listens on now.
-int FreePort() {
-    const int probe = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+// A socket listening on a port of the loopback interface that the system chose.
+struct Listener {
+    int fd = -1;
+    int port = 0;
+};
+Listener Listen(int backlog) {
+    Listener listener{::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)};
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t size = sizeof address;
-    ::bind(probe, reinterpret_cast<sockaddr*>(&address), size);
-    ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size);
-    ::close(probe);
-    return ntohs(address.sin_port);
+    ::bind(listener.fd, reinterpret_cast<sockaddr*>(&address), size);
+    ::listen(listener.fd, backlog);
+    ::getsockname(listener.fd, reinterpret_cast<sockaddr*>(&address), &size);
+    listener.port = ntohs(address.sin_port);
+    return listener;
+}
+
+// A port on the loopback interface that nothing listens on now.
+int FreePort() {
+    const Listener probe = Listen(1);
+    ::close(probe.fd);
+    return probe.port;
 }
 
 // The sentences a receiver sends, one cycle a second from 18:02:00 UTC on 4 July 2026: RMC, GGA
@@ -146,52 +159,6 @@ private:
     bool asked_ = false;
 };
 
-// The watch of a test, on the test's own loopback port.
-class WatchTest : public ::testing::Test {
-protected:
-    void SetUp() override { port_ = FreePort(); }
-
-    std::unique_ptr<RunningProgram> Watch(std::vector<std::string> args) {
-        args.insert(args.begin(), {"watch", "--gpsd", Address()});
-        return std::make_unique<RunningProgram>(TESSERA_CLI_PROGRAM, args);
-    }
-
-    std::string Address() const { return "127.0.0.1:" + std::to_string(port_); }
-
-    int port_ = 0;
-};
-
-// ... and a real gpsd on that port.
-class WatchGpsdTest : public WatchTest {
-protected:
-    void SetUp() override {
-        if (std::string(TESSERA_GPSFAKE).empty() || std::string(TESSERA_GPSD).empty()) {
-            GTEST_SKIP() << "gpsd cannot be started for the watch: it needs gpsd and gpsfake "
-                            "(Debian's gpsd and gpsd-clients)";
-        }
-        WatchTest::SetUp();
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("tessera-watch-test-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder_);
-    }
-    void TearDown() override {
-        if (!folder_.empty()) {
-            std::filesystem::remove_all(folder_);
-        }
-    }
-
-    FakeGpsd& StartGpsd(const NmeaLog& log, bool endsWithLog = false) {
-        gpsd_.emplace(folder_, port_, log, endsWithLog);
-        if (!gpsd_->Ready()) {
-            ADD_FAILURE() << "gpsd did not start through gpsfake on port " << port_;
-        }
-        return *gpsd_;
-    }
-
-    std::filesystem::path folder_;
-    std::optional<FakeGpsd> gpsd_;
-};
-
 // The next line the watch writes, without its line feed; "" when none comes in time.
 std::string NextLine(RunningProgram& watch, RunningProgram::Stream stream = RunningProgram::Out) {
     const auto line = watch.ReadLine(stream, SecondsFromNow(Patience));
@@ -257,6 +224,73 @@ void ExpectEndsCleanly(RunningProgram& watch, int signal) {
 }
 
 const std::string Header = "locator\tlongitude\tlatitude\tmode\ttime";
+
+// The watch of a test, on the test's own loopback port.
+class WatchTest : public ::testing::Test {
+protected:
+    void SetUp() override { port_ = FreePort(); }
+
+    std::unique_ptr<RunningProgram> Watch(std::vector<std::string> args) {
+        args.insert(args.begin(), {"watch", "--gpsd", Address()});
+        return std::make_unique<RunningProgram>(TESSERA_CLI_PROGRAM, args);
+    }
+
+    std::string Address() const { return "127.0.0.1:" + std::to_string(port_); }
+
+    // gpsd is out of reach for the reason `why`: --once gives up at once, saying why, and the
+    // watch says so once, writes "no fix" and keeps trying, waiting in between, until `signal`
+    // ends it.
+    void ExpectOutOfReach(const std::string& why, int signal) {
+        auto once = Watch({"--once"});
+        EXPECT_EQ(once->Wait(SecondsFromNow(Patience)), 2);
+        const std::string said = "tessera-cli: gpsd at " + Address() + " cannot be reached";
+        EXPECT_EQ(once->Seen(RunningProgram::Err), said + ": " + why + "\n");
+
+        auto watch = Watch({});
+        const std::string again = said + " (" + why + "); trying again until it answers";
+        EXPECT_EQ(NextLine(*watch, RunningProgram::Err), again);
+        // Tries at once and 1 and 3 seconds later have failed by now, without a word more.
+        for (int second = 0; second < 3; ++second) {
+            ExpectIdleWhileWaiting(*watch);
+        }
+        ExpectEndsCleanly(*watch, signal);
+        EXPECT_EQ(watch->Seen(RunningProgram::Out), Header + "\nno fix\n");
+        EXPECT_EQ(watch->Seen(RunningProgram::Err), again + "\n");
+    }
+
+    int port_ = 0;
+};
+
+// ... and a real gpsd on that port.
+class WatchGpsdTest : public WatchTest {
+protected:
+    void SetUp() override {
+        if (std::string(TESSERA_GPSFAKE).empty() || std::string(TESSERA_GPSD).empty()) {
+            GTEST_SKIP() << "gpsd cannot be started for the watch: it needs gpsd and gpsfake "
+                            "(Debian's gpsd and gpsd-clients)";
+        }
+        WatchTest::SetUp();
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("tessera-watch-test-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder_);
+    }
+    void TearDown() override {
+        if (!folder_.empty()) {
+            std::filesystem::remove_all(folder_);
+        }
+    }
+
+    FakeGpsd& StartGpsd(const NmeaLog& log, bool endsWithLog = false) {
+        gpsd_.emplace(folder_, port_, log, endsWithLog);
+        if (!gpsd_->Ready()) {
+            ADD_FAILURE() << "gpsd did not start through gpsfake on port " << port_;
+        }
+        return *gpsd_;
+    }
+
+    std::filesystem::path folder_;
+    std::optional<FakeGpsd> gpsd_;
+};
 
 // A 3D fix's line on 4 July 2026, in text and in JSON.
 std::string FixText(const std::string& locator, const std::string& longitude,
@@ -350,26 +384,8 @@ TEST_F(WatchGpsdTest, OnceGivesUpWhenNoFixComesInTime) {
               "tessera-cli: no fix came from gpsd at " + Address() + " within 1 s\n");
 }
 
-TEST_F(WatchTest, GpsdOutOfReachIsSaidOnceWhileTheWatchTriesAgain) {
-    // Nothing listens on the port: --once gives up at once, the watch keeps trying.
-    auto once = Watch({"--once"});
-    EXPECT_EQ(once->Wait(SecondsFromNow(Patience)), 2);
-    EXPECT_EQ(once->Seen(RunningProgram::Err),
-              "tessera-cli: gpsd at " + Address() + " cannot be reached: nothing answers there\n");
-
-    auto watch = Watch({});
-    EXPECT_EQ(NextLine(*watch), Header);
-    EXPECT_EQ(NextLine(*watch), "no fix");
-    const std::string said = "tessera-cli: gpsd at " + Address() +
-                             " cannot be reached (nothing answers there); trying again until it "
-                             "answers";
-    EXPECT_EQ(NextLine(*watch, RunningProgram::Err), said);
-    // Tries at once and 1 and 3 seconds later have failed by now, without a word more.
-    ExpectIdleWhileWaiting(*watch);
-    ExpectIdleWhileWaiting(*watch);
-    ExpectIdleWhileWaiting(*watch);
-    ExpectEndsCleanly(*watch, SIGINT);
-    EXPECT_EQ(watch->Seen(RunningProgram::Err), said + "\n");
+TEST_F(WatchTest, NothingListeningIsSaidOnceWhileTheWatchTriesAgain) {
+    ExpectOutOfReach("nothing answers there", SIGINT);
 }
 
 TEST_F(WatchGpsdTest, GpsdGoingAwayIsSaidOnceAndTheWatchConnectsAgain) {
@@ -398,23 +414,45 @@ TEST_F(WatchGpsdTest, GpsdGoingAwayIsSaidOnceAndTheWatchConnectsAgain) {
               gone + "\ntessera-cli: gpsd at " + Address() + " answers again\n");
 }
 
+TEST_F(WatchTest, AHostThatDoesNotAnswerEndsOnceInTimeAndAStopSignalAnyWatch) {
+    // A listener whose queue is full drops every further connection's first packet, as a host
+    // that is down does: a connect waits there for minutes.
+    const Listener full = Listen(0);
+    port_ = full.port;
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<std::uint16_t>(port_));
+    std::vector<int> queued;
+    for (int i = 0; i < 2; ++i) {
+        queued.push_back(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+        ::connect(queued.back(), reinterpret_cast<sockaddr*>(&address), sizeof address);
+    }
+    auto once = Watch({"--once", "--timeout", "1"});
+    EXPECT_EQ(once->Wait(SecondsFromNow(Patience)), 2);
+    EXPECT_EQ(once->Seen(RunningProgram::Err),
+              "tessera-cli: gpsd at " + Address() + " cannot be reached: no answer in time\n");
+    // Without --once the connect waits on, until a stop signal cuts it short.
+    auto watch = Watch({});
+    EXPECT_EQ(NextLine(*watch), Header);
+    ExpectIdleWhileWaiting(*watch);
+    ExpectEndsCleanly(*watch, SIGINT);
+    EXPECT_EQ(watch->Seen(RunningProgram::Err), "");
+    for (const int fd : queued) {
+        ::close(fd);
+    }
+    ::close(full.fd);
+}
+
 // A peer on the port that answers, but not as gpsd does, and hangs up: a web server, say.
 class NotGpsd {
 public:
-    NotGpsd() : listener_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t size = sizeof address;
-        ::bind(listener_, reinterpret_cast<sockaddr*>(&address), size);
-        ::listen(listener_, 16);
-        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size);
-        port_ = ntohs(address.sin_port);
+    NotGpsd() : listener_(Listen(16)) {
         server_ = std::jthread([this](std::stop_token stop) {
             while (!stop.stop_requested()) {
-                pollfd waiting{listener_, POLLIN, 0};
+                pollfd waiting{listener_.fd, POLLIN, 0};
                 if (::poll(&waiting, 1, 50) == 1) {
-                    const int peer = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+                    const int peer = ::accept4(listener_.fd, nullptr, nullptr, SOCK_CLOEXEC);
                     const std::string_view answer = "HTTP/1.1 400 Bad Request\r\n\r\n";
                     [[maybe_unused]] const ssize_t put =
                         ::write(peer, answer.data(), answer.size());
@@ -427,14 +465,13 @@ public:
     ~NotGpsd() {
         server_.request_stop();
         server_.join();
-        ::close(listener_);
+        ::close(listener_.fd);
     }
-    int port() const { return port_; }
+    int port() const { return listener_.port; }
     int connections() const { return connections_; }
 
 private:
-    int listener_;
-    int port_ = 0;
+    Listener listener_;
     std::atomic<int> connections_ = 0;
     std::jthread server_;
 };
@@ -442,24 +479,9 @@ private:
 TEST_F(WatchTest, APeerThatIsNotGpsdIsSaidOnceAndTriedAgainLater) {
     const NotGpsd peer;
     port_ = peer.port();
-    auto once = Watch({"--once"});
-    EXPECT_EQ(once->Wait(SecondsFromNow(Patience)), 2);
-    EXPECT_EQ(once->Seen(RunningProgram::Err), "tessera-cli: gpsd at " + Address() +
-                                                   " cannot be reached: what answers there is "
-                                                   "not gpsd\n");
-
-    auto watch = Watch({});
-    const std::string said = "tessera-cli: gpsd at " + Address() +
-                             " cannot be reached (what answers there is not gpsd); trying again "
-                             "until it answers";
-    EXPECT_EQ(NextLine(*watch, RunningProgram::Err), said);
-    ExpectIdleWhileWaiting(*watch);
-    ExpectIdleWhileWaiting(*watch);
-    ExpectEndsCleanly(*watch, SIGTERM);
-    EXPECT_EQ(watch->Seen(RunningProgram::Out), Header + "\nno fix\n");
-    EXPECT_EQ(watch->Seen(RunningProgram::Err), said + "\n");
-    // --once's try, and the watch's at once and after 1 second: not one after another.
-    EXPECT_LE(peer.connections(), 5);
+    ExpectOutOfReach("what answers there is not gpsd", SIGTERM);
+    // --once's try, and the watch's at once and 1 and 3 seconds later: not one after another.
+    EXPECT_LE(peer.connections(), 6);
 }
 
 } // namespace
