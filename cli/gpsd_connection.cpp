@@ -17,8 +17,9 @@ void NoteAlarm(int) {
     alarmRang = 1;
 }
 
-// While it lives, SIGALRM comes at `until` and, its handler installed without SA_RESTART, cuts
-// short whatever call then waits.
+// While it lives, SIGALRM comes at `until` and then every 10 ms, and, its handler installed
+// without SA_RESTART, cuts short whatever call then waits: the client library tries a host's
+// addresses one after another, each with a connect of its own.
 class Alarm {
 public:
     explicit Alarm(GpsdConnection::Clock::time_point until) {
@@ -34,6 +35,7 @@ public:
         itimerval timer{};
         timer.it_value.tv_sec = static_cast<time_t>(left.count() / 1000000);
         timer.it_value.tv_usec = static_cast<suseconds_t>(left.count() % 1000000);
+        timer.it_interval.tv_usec = 10000;
         ::setitimer(ITIMER_REAL, &timer, nullptr);
     }
     ~Alarm() {

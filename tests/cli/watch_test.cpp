@@ -215,7 +215,7 @@ void ExpectIdleWhileWaiting(const RunningProgram& watch) {
     EXPECT_LT(ProcessorSeconds(watch.pid()) - before, 0.25);
 }
 
-// Ends a watch with `signal`: status 0, nothing more written.
+// Ends a watch with `signal`: status 0, nothing written after what the test has read.
 void ExpectEndsCleanly(RunningProgram& watch, int signal) {
     const std::string out = watch.Seen(RunningProgram::Out);
     watch.Signal(signal);
@@ -247,6 +247,8 @@ protected:
         EXPECT_EQ(once->Seen(RunningProgram::Err), said + ": " + why + "\n");
 
         auto watch = Watch({});
+        EXPECT_EQ(NextLine(*watch), Header);
+        EXPECT_EQ(NextLine(*watch), "no fix");
         const std::string again = said + " (" + why + "); trying again until it answers";
         EXPECT_EQ(NextLine(*watch, RunningProgram::Err), again);
         // Tries at once and 1 and 3 seconds later have failed by now, without a word more.
@@ -254,7 +256,6 @@ protected:
             ExpectIdleWhileWaiting(*watch);
         }
         ExpectEndsCleanly(*watch, signal);
-        EXPECT_EQ(watch->Seen(RunningProgram::Out), Header + "\nno fix\n");
         EXPECT_EQ(watch->Seen(RunningProgram::Err), again + "\n");
     }
 
