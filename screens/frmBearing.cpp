@@ -307,9 +307,8 @@ void frmBearing::cmdComputeBearing_Click() {
     } else if (const auto* error = std::get_if<bearing::EntryError>(&result)) {
         ReportEntryError(error->Code, error->Box);
     } else {
-        const BearingResult computed = ComputeBearing(
-            std::get<bearing::Passed>(result).Numbers, optLocalNorth.isChecked(),
-            optLocalWest.isChecked(), optDistNorth.isChecked(), optDistWest.isChecked());
+        const auto& passed = std::get<bearing::Passed>(result);
+        const BearingResult computed = ComputeBearing(passed.Local, passed.Distant);
         if (computed.SameStation) {
             lblLocal.show(); // hidden again only by a fresh start
         }

@@ -162,10 +162,10 @@ struct ComputedCase {
 // ones do not.
 TEST(StationLineTest, PickedTextsAreCheckedWhenTheBearingIsComputed) {
     const ComputedCase cases[] = {
-        {"example line", ExampleLine, bearing::Passed{{33.448, 112.074, 33.448, 112.074}}},
+        {"example line", ExampleLine, bearing::Passed{{-112.074, 33.448}, {-112.074, 33.448}}},
         {"short numbers padded on the left",
          Padded("Field day site", 32) + "     8.5 E     47.25 N",
-         bearing::Passed{{47.25, 8.5, 47.25, 8.5}}},
+         bearing::Passed{{-8.5, 47.25}, {-8.5, 47.25}}},
         {"left-aligned latitude", Padded("Home", 32) + "112.0740 W  33.448   N",
          bearing::EntryError{EntryErrorCode::IllegalCharacter, BearingBox::LocalLatitude}},
     };
