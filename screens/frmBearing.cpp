@@ -1,6 +1,8 @@
 #include "screens/frmBearing.hpp"
 
 #include "locator/station_file.hpp"
+#include "locator/station_file_messages.hpp"
+#include "locator/station_pick.hpp"
 #include "screens/Module1.hpp"
 #include "screens/StationList.hpp"
 #include "shared/center_form.hpp"
