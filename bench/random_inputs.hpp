@@ -1,7 +1,7 @@
 #pragma once
 
-#include "locator/bearing.hpp"
 #include "locator/position.hpp"
+#include "locator/sign.hpp"
 
 #include <cstddef>
 #include <random>
@@ -51,13 +51,11 @@ inline const std::vector<std::string>& RandomLocators() {
     return locators;
 }
 
-// Two stations as the bearing screen hands them over: unsigned numbers and four hemispheres.
+// Two stations as the bearing screen's checks hand them over, each box's number signed by its
+// own hemisphere choice.
 struct StationPair {
-    BearingNumbers numbers;
-    bool localNorth;
-    bool localWest;
-    bool distantNorth;
-    bool distantWest;
+    Position local;
+    Position distant;
 };
 
 inline const std::vector<StationPair>& RandomStationPairs() {
@@ -68,11 +66,13 @@ inline const std::vector<StationPair>& RandomStationPairs() {
         std::vector<StationPair> drawn(InputCount);
         for (StationPair& s : drawn) {
             auto& g = Generator();
-            s.numbers = {latitude(g), longitude(g), latitude(g), longitude(g)};
-            s.localNorth = hemisphere(g);
-            s.localWest = hemisphere(g);
-            s.distantNorth = hemisphere(g);
-            s.distantWest = hemisphere(g);
+            const double numbers[] = {latitude(g), longitude(g), latitude(g), longitude(g)};
+            const bool localNorth = hemisphere(g);
+            const bool localWest = hemisphere(g);
+            const bool distantNorth = hemisphere(g);
+            const bool distantWest = hemisphere(g);
+            s.local = {Signed(numbers[1], localWest), Signed(numbers[0], !localNorth)};
+            s.distant = {Signed(numbers[3], distantWest), Signed(numbers[2], !distantNorth)};
         }
         return drawn;
     }();

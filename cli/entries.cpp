@@ -2,7 +2,6 @@
 
 #include "cli/text.hpp"
 #include "locator/bearing.hpp"
-#include "locator/bearing_station.hpp"
 #include "locator/coordinate_entry.hpp"
 #include "locator/decimal_entry.hpp"
 #include "locator/entry_error.hpp"
@@ -157,8 +156,8 @@ SignedText WithoutSign(std::string_view field) {
 Answer<LocatorRow> LocatorOfSignedDegrees(Fields fields) {
     const SignedText longitude = WithoutSign(fields[0]);
     const SignedText latitude = WithoutSign(fields[1]);
-    return LocatorOfDecimal({.latitude = std::string(latitude.text),
-                             .longitude = std::string(longitude.text),
+    return LocatorOfDecimal({.latitude = latitude.text,
+                             .longitude = longitude.text,
                              .north = !latitude.negative,
                              .west = longitude.negative},
                             fields[1], fields[0]);
@@ -169,8 +168,7 @@ Answer<LocatorRow> LocatorOfCoordinates(const Coordinates& c) {
     const Fields lat = c.latitude;
     switch (lon.size()) {
     case 1:
-        return LocatorOfDecimal({std::string(lat[0]), std::string(lon[0]), c.north, c.west}, lat[0],
-                                lon[0]);
+        return LocatorOfDecimal({lat[0], lon[0], c.north, c.west}, lat[0], lon[0]);
     case 2: {
         const std::array texts{lon[0], lon[1], lat[0], lat[1]};
         const GpsEntry entry{std::string(lon[0]),
@@ -213,8 +211,8 @@ Answer<Located> Locate(std::string_view text, std::string_view label) {
     return Refusal{Concat({label, " ", Quoted(text), ": ", LocatorErrorMessage})};
 }
 
-// A station's numbers and hemisphere choices once it has passed its checks.
-Answer<BearingStation> Resolve(const GivenStation& given, Side side) {
+// A station's position once it has passed its checks.
+Answer<Position> Resolve(const GivenStation& given, Side side) {
     if (const auto* locator = std::get_if<GivenLocator>(&given)) {
         const std::optional<Position> position = LocatorPosition(locator->text);
         const auto label = [side] { return Concat({SidePrefix(side), "locator"}); };
@@ -225,24 +223,22 @@ Answer<BearingStation> Resolve(const GivenStation& given, Side side) {
             return Refusal{Concat({label(), " ", Quoted(locator->text),
                                    " lies beyond 180 degrees of longitude or 90 of latitude"})};
         }
-        return BearingStationOf(*position);
+        return *position;
     }
-    const auto& c = std::get<GivenCoordinates>(given);
-    const EntryCheckResult result =
-        ValidateDecimalEntry({std::string(c.latitude), std::string(c.longitude), c.north, c.west});
+    const auto& c = std::get<DecimalEntry>(given);
+    const EntryCheckResult result = ValidateDecimalEntry(c);
     if (const auto* passed = std::get_if<Passed>(&result)) {
-        return BearingStationOf(passed->position);
+        return passed->position;
     }
     const auto names = std::span(BearingBoxes).subspan(side == Side::Local ? 0 : 2, 2);
     const std::array texts{c.latitude, c.longitude};
     return RefusalOf(result, {names, 2}, texts);
 }
 
-Answer<BearingPaths> BearingOfCoordinates(const GivenCoordinates& l, const GivenCoordinates& d) {
-    const BearingTexts texts{l.latitude, l.longitude, d.latitude, d.longitude};
-    const BearingCheckResult result = ValidateBearingTexts(texts);
+Answer<BearingPaths> BearingOfCoordinates(const DecimalEntry& l, const DecimalEntry& d) {
+    const BearingCheckResult result = ValidateBearingEntry(l, d);
     if (const auto* passed = std::get_if<bearing::Passed>(&result)) {
-        return ComputeBearingPaths(passed->Numbers, l.north, l.west, d.north, d.west);
+        return ComputeBearingPaths(passed->Local, passed->Distant);
     }
     if (const auto* missing = std::get_if<bearing::MissingEntry>(&result)) {
         if (missing->AllEmpty) {
@@ -253,29 +249,27 @@ Answer<BearingPaths> BearingOfCoordinates(const GivenCoordinates& l, const Given
     }
     const auto& error = std::get<bearing::EntryError>(result);
     const auto box = static_cast<std::size_t>(error.Box) - 1;
+    const std::array texts{l.latitude, l.longitude, d.latitude, d.longitude};
     return BoxRefusal(BearingBoxes[box], texts[box], error.Code);
 }
 
 // `fixed` is the local station already checked, when it was given once for every entry.
 Answer<BearingPaths> BearingOf(const GivenStation& local, const GivenStation& distant,
-                               const BearingStation* fixed) {
-    const auto* localCoordinates = std::get_if<GivenCoordinates>(&local);
-    const auto* distantCoordinates = std::get_if<GivenCoordinates>(&distant);
+                               const Position* fixed) {
+    const auto* localCoordinates = std::get_if<DecimalEntry>(&local);
+    const auto* distantCoordinates = std::get_if<DecimalEntry>(&distant);
     if (localCoordinates != nullptr && distantCoordinates != nullptr) {
         return BearingOfCoordinates(*localCoordinates, *distantCoordinates);
     }
-    Answer<BearingStation> l = fixed != nullptr ? *fixed : Resolve(local, Side::Local);
+    Answer<Position> l = fixed != nullptr ? *fixed : Resolve(local, Side::Local);
     if (auto* refusal = std::get_if<Refusal>(&l)) {
         return std::move(*refusal);
     }
-    Answer<BearingStation> d = Resolve(distant, Side::Distant);
+    Answer<Position> d = Resolve(distant, Side::Distant);
     if (auto* refusal = std::get_if<Refusal>(&d)) {
         return std::move(*refusal);
     }
-    const auto& ls = std::get<BearingStation>(l);
-    const auto& ds = std::get<BearingStation>(d);
-    return ComputeBearingPaths({ls.latitude, ls.longitude, ds.latitude, ds.longitude}, ls.north,
-                               ls.west, ds.north, ds.west);
+    return ComputeBearingPaths(std::get<Position>(l), std::get<Position>(d));
 }
 
 bool StartsWithLetter(std::string_view field) {
@@ -305,7 +299,7 @@ std::optional<Answer<GivenStation>> TakeStation(Fields& fields, Side side) {
         return std::move(*refusal);
     }
     const auto& c = std::get<Coordinates>(coordinates);
-    return GivenCoordinates{c.latitude[0], c.longitude[0], c.north, c.west};
+    return DecimalEntry{c.latitude[0], c.longitude[0], c.north, c.west};
 }
 
 Refusal FieldCount(std::string_view expected, std::size_t found) {
@@ -365,11 +359,11 @@ Answer<FixedStation> FixStation(Fields fields, Side side) {
         return std::move(*refusal);
     }
     const auto& given = std::get<GivenStation>(*taken);
-    Answer<BearingStation> station = Resolve(given, side);
-    if (auto* refusal = std::get_if<Refusal>(&station)) {
+    Answer<Position> position = Resolve(given, side);
+    if (auto* refusal = std::get_if<Refusal>(&position)) {
         return std::move(*refusal);
     }
-    return FixedStation{given, std::get<BearingStation>(station)};
+    return FixedStation{given, std::get<Position>(position)};
 }
 
 Answer<BearingPaths> BearingOfFields(Fields fields, const FixedStation* local) {
@@ -391,7 +385,7 @@ Answer<BearingPaths> BearingOfFields(Fields fields, const FixedStation* local) {
         }
     }
     return BearingOf(std::get<GivenStation>(*first), std::get<GivenStation>(*second),
-                     local != nullptr ? &local->station : nullptr);
+                     local != nullptr ? &local->position : nullptr);
 }
 
 } // namespace tessera::cli

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "locator/bearing_station.hpp"
+#include "locator/decimal_entry.hpp"
 #include "locator/long_path.hpp"
 #include "locator/position.hpp"
 #include "locator/station_location.hpp"
@@ -47,23 +47,17 @@ Answer<Located> PositionOfFields(Fields fields);
 
 enum class Side { Local, Distant };
 
-// A station of a bearing as given: a locator, or the texts of its two boxes with its hemisphere
-// choices, as the bearing screen holds them.
+// A station of a bearing as given: a locator, or the texts of its two boxes with the hemispheres
+// its letters choose, as a station group of the bearing screen holds them.
 struct GivenLocator {
     std::string_view text;
 };
-struct GivenCoordinates {
-    std::string_view latitude;
-    std::string_view longitude;
-    bool north = true;
-    bool west = true;
-};
-using GivenStation = std::variant<GivenLocator, GivenCoordinates>;
+using GivenStation = std::variant<GivenLocator, DecimalEntry>;
 
-// The local station given once for every entry, checked, with its numbers for the bearing.
+// The local station given once for every entry, checked, with its position for the bearing.
 struct FixedStation {
     GivenStation given;
-    BearingStation station;
+    Position position;
 };
 
 // One station: a locator, or LONG W|E LAT N|S in decimal degrees (the latitude first where the

@@ -6,6 +6,8 @@
 #include "cli/rows.hpp"
 #include "cli/text.hpp"
 #include "locator/station_file.hpp"
+#include "locator/station_file_messages.hpp"
+#include "locator/station_pick.hpp"
 
 #include <filesystem>
 #include <optional>

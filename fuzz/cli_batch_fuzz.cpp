@@ -1,7 +1,7 @@
 #include "cli/io.hpp"
 #include "cli/run.hpp"
 #include "fuzz/fuzz_checks.hpp"
-#include "locator/station_file.hpp"
+#include "locator/station_file_lines.hpp"
 
 #include <cstddef>
 #include <cstdint>

@@ -155,13 +155,8 @@ TEST(AgreementTest, DecimalStationsGiveTheBearingScreensResults) {
             expected.emplace_back();
             continue;
         }
-        const bool choices[] = {entry.LocalNorth, entry.LocalWest, entry.DistantNorth,
-                                entry.DistantWest};
-        const BearingResult screen =
-            ComputeBearing(passed->Numbers, choices[0], choices[1], choices[2], choices[3]);
-        const LongPathResult other =
-            ComputeBearingPaths(passed->Numbers, choices[0], choices[1], choices[2], choices[3])
-                .Long;
+        const BearingResult screen = ComputeBearing(passed->Local, passed->Distant);
+        const LongPathResult other = ComputeBearingPaths(passed->Local, passed->Distant).Long;
         expected.push_back(
             Join({ResultText(screen.Bearing), ResultText(screen.Kilometers),
                   ResultText(screen.Miles), ResultText(other.Bearing), ResultText(other.Kilometers),
