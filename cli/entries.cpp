@@ -7,7 +7,6 @@
 #include "locator/decimal_entry.hpp"
 #include "locator/entry_error.hpp"
 #include "locator/grid_locator.hpp"
-#include "locator/locator_position.hpp"
 
 #include <array>
 #include <cstddef>
@@ -216,11 +215,13 @@ Answer<Located> Locate(std::string_view text, std::string_view label) {
 // A station's numbers and hemisphere choices once it has passed its checks.
 Answer<BearingStation> Resolve(const GivenStation& given, Side side) {
     if (const auto* locator = std::get_if<GivenLocator>(&given)) {
-        const std::optional<Position> position = LocatorPosition(locator->text);
+        const LocatorReading reading = ReadLocator(locator->text);
+        const auto* square = std::get_if<GridSquare>(&reading);
         const auto label = [side] { return Concat({SidePrefix(side), "locator"}); };
-        if (!position) {
+        if (square == nullptr) {
             return std::get<Refusal>(Locate(locator->text, label()));
         }
+        const std::optional<Position> position = StationPosition(*square);
         if (!WithinBearingLimits(*position)) {
             return Refusal{Concat({label(), " ", Quoted(locator->text),
                                    " lies beyond 180 degrees of longitude or 90 of latitude"})};
