@@ -48,16 +48,15 @@ struct AxisCount {
 // lies within a factor of two), so this is the test of the distance to the nearest whole count.
 struct Whole {
     int count;
-    double fraction; // what is left past `count`, when the count was not taken up to a line
+    bool onLine;     // the count was taken up to the line just above `units`
+    double fraction; // what `units` has past its whole part
 };
 
 Whole WholeUnits(double units, double tolerance) {
     const int whole = static_cast<int>(units);
     const double fraction = units - whole;
-    if (1 - fraction <= tolerance) {
-        return {whole + 1, 0};
-    }
-    return {whole, fraction};
+    const bool onLine = 1 - fraction <= tolerance;
+    return {whole + onLine, onLine, fraction};
 }
 
 // Off the grid, the nearest edge (NaN goes to the east or north edge). The count is held to the
@@ -65,31 +64,55 @@ Whole WholeUnits(double units, double tolerance) {
 // count, since everything below 0 and from the last subsquare's tolerance on up ends on an edge
 // either way. The extended units are counted only from what is left of the subsquare, so that the
 // subsquare count, and with it every shorter locator, is the same at every length; a count that
-// reaches the next subsquare only by the extended tolerance stays in the last extended unit.
-AxisCount CountOf(double coordinate, Axis axis, bool extended) {
+// reaches the next subsquare only by the extended tolerance stays in the last extended unit. They
+// are counted whether or not the subsquare was taken up to its line, and dropped after, so that
+// the two counts do not wait for each other.
+template <bool Extended>
+AxisCount CountOf(double coordinate, Axis axis) {
     double units = (coordinate + axis.cornerOffset) * axis.subsquaresPerDegree;
     units = units < SubsquaresAcrossGrid ? units : SubsquaresAcrossGrid;
     units = units > 0 ? units : 0;
     const Whole subsquares = WholeUnits(units, BoundaryTolerance);
-    if (!extended || subsquares.fraction == 0) {
+    if constexpr (Extended) {
+        const Whole fine =
+            WholeUnits(subsquares.fraction * ExtendedPerSubsquare, ExtendedTolerance);
+        const int extended = std::min(fine.count, ExtendedPerSubsquare - 1);
+        return {subsquares.count, subsquares.onLine ? 0 : extended};
+    } else {
         return {subsquares.count, 0};
     }
-    const Whole fine = WholeUnits(subsquares.fraction * ExtendedPerSubsquare, ExtendedTolerance);
-    return {subsquares.count, std::min(fine.count, ExtendedPerSubsquare - 1)};
 }
 
-// The five characters of one coordinate, one per pair.
-using AxisCharacters = std::array<char, 5>;
+// The extended square digit and extended subsquare letter of each count of extended subsquares
+// within a subsquare, looked up rather than divided out.
+struct ExtendedPair {
+    char square;
+    char subsquare;
+};
 
-AxisCharacters CharactersOf(double coordinate, Axis axis, bool extended = false) {
-    const AxisCount count = CountOf(coordinate, axis, extended);
-    return {
-        static_cast<char>('A' + count.subsquares / SubsquaresPerField),
-        static_cast<char>('0' + count.subsquares % SubsquaresPerField / SubsquaresPerSquare),
-        static_cast<char>('a' + count.subsquares % SubsquaresPerSquare),
-        static_cast<char>('0' + count.extended / ExtendedPerExtendedSquare),
-        static_cast<char>('a' + count.extended % ExtendedPerExtendedSquare),
-    };
+constexpr std::array<ExtendedPair, ExtendedPerSubsquare> ExtendedPairs = [] {
+    std::array<ExtendedPair, ExtendedPerSubsquare> pairs{};
+    for (int count = 0; count < ExtendedPerSubsquare; ++count) {
+        pairs[count] = {static_cast<char>('0' + count / ExtendedPerExtendedSquare),
+                        static_cast<char>('a' + count % ExtendedPerExtendedSquare)};
+    }
+    return pairs;
+}();
+
+// The character of one coordinate in a pair (0 for the field to 4 for the extended subsquare).
+constexpr char PairCharacter(AxisCount count, std::size_t pair) {
+    switch (pair) {
+    case 0:
+        return static_cast<char>('A' + count.subsquares / SubsquaresPerField);
+    case 1:
+        return static_cast<char>('0' + count.subsquares % SubsquaresPerField / SubsquaresPerSquare);
+    case 2:
+        return static_cast<char>('a' + count.subsquares % SubsquaresPerSquare);
+    case 3:
+        return ExtendedPairs[count.extended].square;
+    default:
+        return ExtendedPairs[count.extended].subsquare;
+    }
 }
 
 constexpr std::size_t LongestLocator = LengthOf(LocatorPrecision::ExtendedSubsquare);
@@ -178,43 +201,58 @@ std::optional<LocatorPrecision> PrecisionOfLength(std::size_t characters) {
     return static_cast<LocatorPrecision>(characters / 2);
 }
 
-std::string LocatorOf(Position position, LocatorPrecision precision) {
-    const bool extended = precision > LocatorPrecision::Subsquare;
-    const AxisCharacters east = CharactersOf(position.longitude, Longitude, extended);
-    const AxisCharacters north = CharactersOf(position.latitude, Latitude, extended);
-    std::array<char, LongestLocator> text;
-    for (std::size_t pair = 0; pair < east.size(); ++pair) {
-        text[2 * pair] = east[pair];
-        text[2 * pair + 1] = north[pair];
+namespace {
+
+template <bool Extended>
+std::string LocatorText(Position position, std::size_t length) {
+    const AxisCount east = CountOf<Extended>(position.longitude, Longitude);
+    const AxisCount north = CountOf<Extended>(position.latitude, Latitude);
+    // All ten characters are written and the text cut to its length after, which copies a
+    // fixed number of bytes.
+    std::string text(LongestLocator, ' ');
+    for (std::size_t pair = 0; pair < LongestLocator / 2; ++pair) {
+        text[2 * pair] = PairCharacter(east, pair);
+        text[2 * pair + 1] = PairCharacter(north, pair);
     }
-    return std::string(text.data(), LengthOf(precision));
+    text.resize(length);
+    return text;
+}
+
+} // namespace
+
+std::string LocatorOf(Position position, LocatorPrecision precision) {
+    // The shorter locators are spared the count of the extended subsquares.
+    return precision > LocatorPrecision::Subsquare
+               ? LocatorText<true>(position, LengthOf(precision))
+               : LocatorText<false>(position, LengthOf(precision));
 }
 
 LocatorPair LocatorOf(Position position) {
     // Each axis is counted once; the six characters go straight into the two texts.
-    const AxisCharacters east = CharactersOf(position.longitude, Longitude);
-    const AxisCharacters north = CharactersOf(position.latitude, Latitude);
-    const char six[] = {east[0], north[0], east[1], north[1], east[2], north[2]};
+    const AxisCount east = CountOf<false>(position.longitude, Longitude);
+    const AxisCount north = CountOf<false>(position.latitude, Latitude);
+    const char six[] = {PairCharacter(east, 0),  PairCharacter(north, 0), PairCharacter(east, 1),
+                        PairCharacter(north, 1), PairCharacter(east, 2),  PairCharacter(north, 2)};
     return {std::string(six, 4), std::string(six, 6)};
 }
 
 std::string LongFieldLetter(double longitude) {
-    return {CharactersOf(longitude, Longitude)[0]};
+    return {PairCharacter(CountOf<false>(longitude, Longitude), 0)};
 }
 std::string LatFieldLetter(double latitude) {
-    return {CharactersOf(latitude, Latitude)[0]};
+    return {PairCharacter(CountOf<false>(latitude, Latitude), 0)};
 }
 std::string LongSquareDigit(double longitude) {
-    return {CharactersOf(longitude, Longitude)[1]};
+    return {PairCharacter(CountOf<false>(longitude, Longitude), 1)};
 }
 std::string LatSquareDigit(double latitude) {
-    return {CharactersOf(latitude, Latitude)[1]};
+    return {PairCharacter(CountOf<false>(latitude, Latitude), 1)};
 }
 std::string LongSubsquareLetter(double longitude) {
-    return {CharactersOf(longitude, Longitude)[2]};
+    return {PairCharacter(CountOf<false>(longitude, Longitude), 2)};
 }
 std::string LatSubsquareLetter(double latitude) {
-    return {CharactersOf(latitude, Latitude)[2]};
+    return {PairCharacter(CountOf<false>(latitude, Latitude), 2)};
 }
 
 LocatorChoice GpsLocatorChoice(bool longMinutesEmpty, bool latMinutesEmpty) {
