@@ -3,13 +3,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <gtest/gtest.h>
-#include <iterator>
 #include <limits>
 #include <random>
 #include <string>
+#include <utility>
 #include <variant>
+#include <vector>
 
 namespace tessera {
 namespace {
@@ -240,29 +243,49 @@ std::string ReferenceLocator(Position position) {
             char('0' + north % 240 / 24), char('a' + east % 24),   char('a' + north % 24)};
 }
 
-// Random positions, and positions within a few units in the last place of a subsquare boundary
-// and of the boundary tolerance on either side, where a change in the rounding would show.
-TEST(GridLocatorTest, AgreesWithTheReferenceOnRandomAndNearBoundaryPositions) {
-    std::mt19937_64 random(4320);
-    std::uniform_real_distribution<double> longitude(-181, 181);
-    std::uniform_real_distribution<double> latitude(-91, 91);
-    std::uniform_int_distribution<int> wholeCount(-2, 4322);
-    std::uniform_int_distribution<int> ulps(-4, 4);
-    const double nearOffsets[] = {0, 1e-9, -1e-9, 1e-10, -1e-10};
-    std::uniform_int_distribution<std::size_t> nearOffset(0, std::size(nearOffsets) - 1);
-    const auto nudged = [&](double value) {
-        for (int steps = ulps(random); steps != 0; steps += steps > 0 ? -1 : 1) {
+// Random positions, on the grid and a little past it, and every other one a few units in the last
+// place from a whole count of some unit plus one of `offsets`: on a line of that unit, or on
+// either side of the boundary tolerance, where a change in the rounding would show. The unit is
+// 1 / `perDegree` of a degree of longitude and half that of latitude.
+class TestPositions {
+public:
+    TestPositions(std::uint64_t seed, int perDegree, std::vector<double> offsets)
+        : random_(seed), perDegree_(perDegree), wholeCount_(-2, 360 * perDegree + 2),
+          offsets_(std::move(offsets)), offset_(0, offsets_.size() - 1) {}
+
+    Position Next() {
+        if (next_++ % 2 == 0) {
+            return {longitude_(random_), latitude_(random_)};
+        }
+        const double east = wholeCount_(random_) + offsets_[offset_(random_)];
+        const double north = wholeCount_(random_) + offsets_[offset_(random_)];
+        return {Nudged(east / perDegree_ - 180), Nudged(north / (2 * perDegree_) - 90)};
+    }
+
+private:
+    double Nudged(double value) {
+        for (int steps = ulps_(random_); steps != 0; steps += steps > 0 ? -1 : 1) {
             value = std::nextafter(value, steps > 0 ? HUGE_VAL : -HUGE_VAL);
         }
         return value;
-    };
+    }
+
+    std::mt19937_64 random_;
+    double perDegree_;
+    std::uniform_real_distribution<double> longitude_{-181, 181};
+    std::uniform_real_distribution<double> latitude_{-91, 91};
+    std::uniform_int_distribution<int> wholeCount_;
+    std::uniform_int_distribution<int> ulps_{-4, 4};
+    std::vector<double> offsets_;
+    std::uniform_int_distribution<std::size_t> offset_;
+    long next_ = 0;
+};
+
+// Subsquares, and the tolerance of their boundaries.
+TEST(GridLocatorTest, AgreesWithTheReferenceOnRandomAndNearBoundaryPositions) {
+    TestPositions positions(4320, 12, {0, 1e-9, -1e-9, 1e-10, -1e-10});
     for (int i = 0; i < 200'000; ++i) {
-        Position position{longitude(random), latitude(random)};
-        if (i % 2 == 1) {
-            const double east = wholeCount(random) + nearOffsets[nearOffset(random)];
-            const double north = wholeCount(random) + nearOffsets[nearOffset(random)];
-            position = {nudged(east / 12 - 180), nudged(north / 24 - 90)};
-        }
+        const Position position = positions.Next();
         const std::string expected = ReferenceLocator(position);
         const LocatorPair pair = LocatorOf(position);
         ASSERT_EQ(pair.six, expected) << position.longitude << ", " << position.latitude;
@@ -414,26 +437,12 @@ TEST(GridLocatorTest, EveryMapSecondGivesItsExtendedSubsquare) {
     }
 }
 
-// Random positions and positions a few units in the last place from a line of any pair, on and
-// off the grid: every locator begins with the shorter ones, and the screens' two agree.
+// Extended subsquares, and the tolerance of their boundaries: every locator begins with the
+// shorter ones, and the screens' two agree.
 TEST(GridLocatorTest, LongerLocatorsBeginWithTheShorterOnes) {
-    std::mt19937_64 random(2880);
-    std::uniform_real_distribution<double> longitude(-181, 181);
-    std::uniform_real_distribution<double> latitude(-91, 91);
-    std::uniform_int_distribution<long> wholeUnits(-2, 360 * 2880 + 2);
-    std::uniform_int_distribution<int> ulps(-4, 4);
-    const auto nudged = [&](double value) {
-        for (int steps = ulps(random); steps != 0; steps += steps > 0 ? -1 : 1) {
-            value = std::nextafter(value, steps > 0 ? HUGE_VAL : -HUGE_VAL);
-        }
-        return value;
-    };
+    TestPositions positions(2880, 2880, {0, 2.4e-7, -2.4e-7, 2.4e-8, -2.4e-8});
     for (int i = 0; i < 100'000; ++i) {
-        Position position{longitude(random), latitude(random)};
-        if (i % 2 == 1) {
-            position = {nudged(wholeUnits(random) / 2880.0 - 180),
-                        nudged(wholeUnits(random) / 5760.0 - 90)};
-        }
+        const Position position = positions.Next();
         const std::string ten = LocatorOf(position, LocatorPrecision::ExtendedSubsquare);
         for (const LocatorPrecision precision : Precisions) {
             ASSERT_EQ(LocatorOf(position, precision), ten.substr(0, LengthOf(precision)))
