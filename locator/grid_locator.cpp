@@ -117,7 +117,22 @@ constexpr char PairCharacter(AxisCount count, std::size_t pair) {
 
 constexpr std::size_t LongestLocator = LengthOf(LocatorPrecision::ExtendedSubsquare);
 
-// The characters each pair accepts in both its places (upper case), and its rule in words.
+template <bool Extended>
+std::string LocatorText(Position position, std::size_t length) {
+    const AxisCount east = CountOf<Extended>(position.longitude, Longitude);
+    const AxisCount north = CountOf<Extended>(position.latitude, Latitude);
+    // All ten characters are written and the text cut to its length after, which copies a
+    // fixed number of bytes.
+    std::string text(LongestLocator, ' ');
+    for (std::size_t pair = 0; pair < LongestLocator / 2; ++pair) {
+        text[2 * pair] = PairCharacter(east, pair);
+        text[2 * pair + 1] = PairCharacter(north, pair);
+    }
+    text.resize(length);
+    return text;
+}
+
+// The characters each pair accepts in both its places (upper case), and the same in words.
 struct Place {
     char first;
     char last;
@@ -159,15 +174,15 @@ constexpr ReadAxis ReadLatitude{10, 1, 90, 5760};
 // Extended subsquares in one unit of each pair, the same on both axes.
 constexpr std::array<int, LongestLocator / 2> UnitsOfPair = {57600, 5760, 240, 24, 1};
 
-// `values` are the places of one axis counted from their first character, coarsest first, as
-// many as the precision has. The corner is the whole degrees plus the finer pairs' units; the
-// centre adds half a unit of the last pair. Counting in half units keeps every sum a whole
-// number, so that the fraction is a single division.
 struct AxisSpan {
     double corner;
     double centre;
 };
 
+// `values` are the places of one axis counted from their first character, coarsest first, as
+// many as the precision has. The corner is the whole degrees plus the finer pairs' units; the
+// centre adds half a unit of the last pair. Counting in half units keeps every sum a whole
+// number, so that the fraction is a single division.
 AxisSpan CornerAndCentre(std::span<const int> values, ReadAxis axis) {
     const int square = values.size() > 1 ? values[1] : 0;
     const double degrees = static_cast<double>(values[0] * axis.fieldDegrees - axis.edge) +
@@ -200,25 +215,6 @@ std::optional<LocatorPrecision> PrecisionOfLength(std::size_t characters) {
     }
     return static_cast<LocatorPrecision>(characters / 2);
 }
-
-namespace {
-
-template <bool Extended>
-std::string LocatorText(Position position, std::size_t length) {
-    const AxisCount east = CountOf<Extended>(position.longitude, Longitude);
-    const AxisCount north = CountOf<Extended>(position.latitude, Latitude);
-    // All ten characters are written and the text cut to its length after, which copies a
-    // fixed number of bytes.
-    std::string text(LongestLocator, ' ');
-    for (std::size_t pair = 0; pair < LongestLocator / 2; ++pair) {
-        text[2 * pair] = PairCharacter(east, pair);
-        text[2 * pair + 1] = PairCharacter(north, pair);
-    }
-    text.resize(length);
-    return text;
-}
-
-} // namespace
 
 std::string LocatorOf(Position position, LocatorPrecision precision) {
     // The shorter locators are spared the count of the extended subsquares.
