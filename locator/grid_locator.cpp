@@ -37,7 +37,8 @@ constexpr double BoundaryTolerance = 1e-9;
 constexpr double ExtendedTolerance = BoundaryTolerance * ExtendedPerSubsquare;
 
 // The whole units between the grid's corner and the coordinate along one axis: subsquares, and
-// within the last of them extended subsquares (0 to 239).
+// within the last of them extended subsquares (0 to 239, or 240 for a count taken up to the next
+// subsquare's line by the extended tolerance alone, which the characters take as 239).
 struct AxisCount {
     int subsquares;
     int extended;
@@ -63,10 +64,9 @@ Whole WholeUnits(double units, double tolerance) {
 // grid before it is made whole, so that the conversion is a plain truncation; that changes no
 // count, since everything below 0 and from the last subsquare's tolerance on up ends on an edge
 // either way. The extended units are counted only from what is left of the subsquare, so that the
-// subsquare count, and with it every shorter locator, is the same at every length; a count that
-// reaches the next subsquare only by the extended tolerance stays in the last extended unit. They
-// are counted whether or not the subsquare was taken up to its line, and dropped after, so that
-// the two counts do not wait for each other.
+// subsquare count, and with it every shorter locator, is the same at every length. They are
+// counted whether or not the subsquare was taken up to its line, and dropped after, so that the
+// two counts do not wait for each other.
 template <bool Extended>
 AxisCount CountOf(double coordinate, Axis axis) {
     double units = (coordinate + axis.cornerOffset) * axis.subsquaresPerDegree;
@@ -76,25 +76,26 @@ AxisCount CountOf(double coordinate, Axis axis) {
     if constexpr (Extended) {
         const Whole fine =
             WholeUnits(subsquares.fraction * ExtendedPerSubsquare, ExtendedTolerance);
-        const int extended = std::min(fine.count, ExtendedPerSubsquare - 1);
-        return {subsquares.count, subsquares.onLine ? 0 : extended};
+        return {subsquares.count, subsquares.onLine ? 0 : fine.count};
     } else {
         return {subsquares.count, 0};
     }
 }
 
 // The extended square digit and extended subsquare letter of each count of extended subsquares
-// within a subsquare, looked up rather than divided out.
+// within a subsquare, looked up rather than divided out. A count of 240 stays in the subsquare,
+// in its last extended subsquare, so that the shorter locators keep their characters: 9x.
 struct ExtendedPair {
     char square;
     char subsquare;
 };
 
-constexpr std::array<ExtendedPair, ExtendedPerSubsquare> ExtendedPairs = [] {
-    std::array<ExtendedPair, ExtendedPerSubsquare> pairs{};
-    for (int count = 0; count < ExtendedPerSubsquare; ++count) {
-        pairs[count] = {static_cast<char>('0' + count / ExtendedPerExtendedSquare),
-                        static_cast<char>('a' + count % ExtendedPerExtendedSquare)};
+constexpr std::array<ExtendedPair, ExtendedPerSubsquare + 1> ExtendedPairs = [] {
+    std::array<ExtendedPair, ExtendedPerSubsquare + 1> pairs{};
+    for (int count = 0; count <= ExtendedPerSubsquare; ++count) {
+        const int held = count < ExtendedPerSubsquare ? count : ExtendedPerSubsquare - 1;
+        pairs[count] = {static_cast<char>('0' + held / ExtendedPerExtendedSquare),
+                        static_cast<char>('a' + held % ExtendedPerExtendedSquare)};
     }
     return pairs;
 }();
