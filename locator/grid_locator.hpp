@@ -56,8 +56,8 @@ std::optional<LocatorPrecision> PrecisionOfLength(std::size_t characters);
 // tolerance in degrees (2.4e-7 of an extended subsquare). The tolerance, some 8e-11 degrees of
 // longitude and 4e-11 of latitude, is far above the drift of the entry arithmetic (a few units in
 // the last place of the degrees, about 1e-13) and far below the distance from a line of any entry
-// that is not on it: a GPS minute (a 32-bit float) lies at least 2e-8 degrees from every line it
-// misses, and MAP seconds are whole.
+// that is not on it: the 32-bit float of a GPS minute box (seven characters) lies at least 5e-8
+// degrees from every line it misses, and MAP seconds are whole.
 //
 // 180 degrees East and 90 degrees North take the edge field S, with every later pair at its
 // first unit (SS00aa00aa); coordinates off the grid are taken as its nearest edge (NaN as the
