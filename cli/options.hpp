@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/rows.hpp"
+#include "locator/grid_locator.hpp"
 
 #include <optional>
 #include <span>
@@ -21,6 +22,10 @@ struct Options {
     std::optional<std::string> stations;
     // The local station of every bearing, as one argument.
     std::optional<std::string> from;
+    // The length of every locator of `locator`; without it each entry form takes its own.
+    std::optional<LocatorPrecision> precision;
+    // `position` gives the centre of every square rather than the station location screen's point.
+    bool centre = false;
     // The arguments after the command, each one field or several separated by commas or tabs.
     // Empty when the entries come from standard input (no entry, or "-").
     std::vector<std::string_view> entries;
