@@ -1,7 +1,5 @@
 #include "cli/fix_follower.hpp"
 
-#include "cli/watch_locator.hpp"
-
 namespace tessera::cli {
 
 std::optional<WatchLine> FixFollower::Follow(const GpsdReport& report) {
@@ -16,7 +14,7 @@ std::optional<WatchLine> FixFollower::Follow(const GpsdReport& report) {
     if (fix == nullptr) {
         return std::nullopt;
     }
-    std::string locator = WatchLocator(fix->position, characters_);
+    std::string locator = LocatorOf(fix->position, precision_);
     if (const auto* shown = std::get_if<std::string>(&shown_);
         shown != nullptr && *shown == locator) {
         return std::nullopt;

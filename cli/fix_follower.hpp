@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/gpsd_report.hpp"
+#include "locator/grid_locator.hpp"
 
 #include <optional>
 #include <string>
@@ -22,14 +23,14 @@ using WatchLine = std::variant<NoFix, FixLine>;
 // start), not again until a fix has come.
 class FixFollower {
 public:
-    explicit FixFollower(int characters) : characters_(characters) {}
+    explicit FixFollower(LocatorPrecision precision) : precision_(precision) {}
 
     // The line `report` brings, if it changes what the watch shows. NoFix also stands for gpsd
     // out of reach, since then no fix is known either.
     std::optional<WatchLine> Follow(const GpsdReport& report);
 
 private:
-    int characters_;
+    LocatorPrecision precision_;
     // What the last line showed: nothing yet, no fix, or a locator.
     std::variant<std::monostate, NoFix, std::string> shown_;
 };

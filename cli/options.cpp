@@ -30,6 +30,31 @@ std::optional<Command> CommandNamed(std::string_view name) {
     return std::nullopt;
 }
 
+// What an option that takes a value is missing without it.
+std::string_view ValueNeeded(std::string_view name) {
+    if (name == "--from") {
+        return " needs a station";
+    }
+    if (name == "--gpsd") {
+        return " needs HOST or HOST:PORT";
+    }
+    if (name == "--timeout") {
+        return " needs seconds";
+    }
+    return name == "--precision" ? " needs a length: 2, 4, 6, 8 or 10" : " needs a file";
+}
+
+// A locator length as a user writes it: its digits alone.
+std::optional<LocatorPrecision> PrecisionNamed(std::string_view value) {
+    std::size_t characters = 0;
+    const char* const end = value.data() + value.size();
+    const auto read = std::from_chars(value.data(), end, characters);
+    if (read.ec != std::errc() || read.ptr != end) {
+        return std::nullopt;
+    }
+    return PrecisionOfLength(characters);
+}
+
 UsageError Usage(std::string_view lead, std::string_view arg, std::string_view tail = {}) {
     std::string message(lead);
     message += Quoted(arg);
@@ -38,22 +63,6 @@ UsageError Usage(std::string_view lead, std::string_view arg, std::string_view t
 }
 
 constexpr int MaxTimeout = 24 * 60 * 60;
-
-std::string_view WhatItNeeds(std::string_view option) {
-    if (option == "--from") {
-        return " needs a station";
-    }
-    if (option == "--stations") {
-        return " needs a file";
-    }
-    if (option == "--gpsd") {
-        return " needs HOST or HOST:PORT";
-    }
-    if (option == "--timeout") {
-        return " needs seconds";
-    }
-    return " needs a number of characters";
-}
 
 // A whole number from `low` to `high`, digits only.
 std::optional<int> WholeNumber(std::string_view text, int low, int high) {
@@ -81,11 +90,10 @@ std::optional<UsageError> TakeValue(Options& options, std::string_view name,
             return Usage("--timeout takes whole seconds from 1 to 86400: ", value);
         }
     } else {
-        const auto precision = WholeNumber(value, 2, 6);
-        if (!precision || *precision % 2 != 0) {
-            return Usage("--precision takes 2, 4 or 6 characters: ", value);
+        options.precision = PrecisionNamed(value);
+        if (!options.precision) {
+            return Usage("--precision ", value, ": a grid locator has 2, 4, 6, 8 or 10 characters");
         }
-        options.precision = *precision;
     }
     return std::nullopt;
 }
@@ -116,6 +124,13 @@ std::optional<UsageError> Conflict(const Options& options, std::string_view watc
     }
     if (options.from && options.command != Command::Bearing) {
         return UsageError{"--from gives the local station of bearing only"};
+    }
+    if (options.precision && options.command != Command::Locator &&
+        options.command != Command::Watch) {
+        return UsageError{"--precision gives the length of the locators of locator and watch only"};
+    }
+    if (options.centre && options.command != Command::Position) {
+        return UsageError{"--centre gives the centre of position's squares only"};
     }
     return std::nullopt;
 }
@@ -149,6 +164,8 @@ Invocation ParseArguments(std::span<const std::string_view> args) {
             return ShowVersion{};
         } else if (arg == "--json") {
             options.format = Format::Json;
+        } else if (arg == "--centre") {
+            options.centre = true;
         } else if (arg == "--once") {
             options.once = true;
             watchOnly = watchOnly.empty() ? arg : watchOnly;
@@ -159,14 +176,14 @@ Invocation ParseArguments(std::span<const std::string_view> args) {
             } else if (i + 1 < args.size()) {
                 value = args[++i];
             } else {
-                return Usage("option ", name, WhatItNeeds(name));
+                return Usage("option ", name, ValueNeeded(name));
             }
             if (name == "--from" || name == "--stations") {
                 (name == "--from" ? options.from : options.stations) = std::string(value);
             } else if (auto wrong = TakeValue(options, name, value)) {
                 return *wrong;
             }
-            if (watchOnly.empty() && name != "--from" && name != "--stations") {
+            if (watchOnly.empty() && (name == "--gpsd" || name == "--timeout")) {
                 watchOnly = name;
             }
         } else {
@@ -211,7 +228,8 @@ Grid locators, station locations, bearings and distances, computed as the
 windows of tessera compute them.
 
 Commands:
-  locator    the grid locator of a position, as the GPS and MAP screens show it
+  locator    the grid locator of a position, as the GPS and MAP screens show
+             it, or of any length with --precision
   position   the longitude and latitude a locator stands for, as the station
              location screen shows them: GPS and MAP forms and directions
   bearing    bearing and distance from the local to the distant station, in
@@ -229,11 +247,16 @@ Entries:
   With hemisphere letters the latitude may come first. An empty minute or
   second field counts as an empty box, as on the screens: the GPS form shows
   6 characters when both minutes are given, the MAP form when all its minutes
-  and seconds are; the decimal forms always show 6.
-  A locator (position) has 4 or 6 characters, in any case: FN31, fn31pr.
-  A station (bearing) is a locator, standing for its position as 'position'
-  gives it, or LONG W|E LAT N|S in decimal degrees. Give the local station and
-  then the distant one, or the distant one alone with --from.
+  and seconds are; the decimal forms show 6. --precision sets the length of
+  every form.
+  A locator (position) has 2, 4, 6, 8 or 10 characters, in any case: FN,
+  FN31, fn31pr, FN31pr45, FN31pr45ab. As on the station location screen, a
+  2- or 4-character locator stands for the south-west corner of its square and
+  a longer one for the centre; with --centre every locator stands for the
+  centre of its square.
+  A station (bearing) is a locator of any length, standing for the centre of
+  its square, or LONG W|E LAT N|S in decimal degrees. Give the local station
+  and then the distant one, or the distant one alone with --from.
   Each argument is one field, or several separated by commas; "" is an empty
   field.
 
@@ -262,10 +285,13 @@ Options:
                     bearings; every result starts with the station's name
   --from STATION    the local station of every bearing, as one argument
                     (FN31pr, or 72.5,W,41.75,N)
+  --precision N     give every locator N characters: 2, 4, 6, 8 or 10
+                    (locator, and watch, which takes 6 without it)
+  --centre          the centre of every square, a 2- or 4-character one's too
+                    (position)
   --gpsd HOST[:PORT]
                     where gpsd listens (localhost, port 2947); an IPv6
                     address with a port in brackets: [::1]:2947
-  --precision N     the watch's locator in N characters: 2, 4 or 6 (6)
   --once            write the first fix and stop: its locator alone, or with
                     --json the whole object
   --timeout SECONDS how long --once waits for a fix, connecting included,
@@ -285,7 +311,9 @@ Examples:
   tessera-cli locator 112 44 35 W 33 58 0 N        # MAP form: DM33px
   tessera-cli locator 112 "" W 33 "" N             # degrees only: DM43
   tessera-cli locator -112.743 33.967              # DM33px
+  tessera-cli locator --precision 10 112 44 35 W 33 58 0 N   # DM33px02ua
   tessera-cli position FN31pr
+  tessera-cli position --centre FN31               # 73 W, 41.5 N
   tessera-cli bearing 112.0 W 33.5 N 0.1 W 51.5 N  # 36, 8455 km, 5253 mi
   tessera-cli bearing FN31pr IO91wm
   tessera-cli bearing --from FN31pr - < contacts.txt

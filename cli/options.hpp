@@ -2,6 +2,7 @@
 
 #include "cli/gpsd_address.hpp"
 #include "cli/rows.hpp"
+#include "locator/grid_locator.hpp"
 
 #include <optional>
 #include <span>
@@ -22,10 +23,14 @@ struct Options {
     std::optional<std::string> stations;
     // The local station of every bearing, as one argument.
     std::optional<std::string> from;
-    // watch: where gpsd listens, the locator's length, and whether to stop at the first fix,
-    // waiting at most `timeout` seconds for it.
+    // The length of every locator of `locator` and of watch's; without it each entry form takes
+    // its own, and watch 6 characters.
+    std::optional<LocatorPrecision> precision;
+    // `position` gives the centre of every square rather than the station location screen's point.
+    bool centre = false;
+    // watch: where gpsd listens, and whether to stop at the first fix, waiting at most `timeout`
+    // seconds for it.
     GpsdAddress gpsd;
-    int precision = 6;
     bool once = false;
     std::optional<int> timeout;
     // The arguments after the command, each one field or several separated by commas or tabs.

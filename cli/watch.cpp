@@ -43,7 +43,8 @@ struct Ended {
 class Watch {
 public:
     Watch(const Options& options, const Streams& streams)
-        : options_(options), out_(streams.out), err_(streams.err), follower_(options.precision),
+        : options_(options), out_(streams.out), err_(streams.err),
+          follower_(options.precision.value_or(LocatorPrecision::Subsquare)),
           where_(AddressText(options.gpsd)),
           timeout_(std::chrono::seconds(options.timeout.value_or(DefaultTimeout))) {
         if (options_.once) {

@@ -81,8 +81,8 @@ Fix At(double longitude, double latitude) {
 }
 
 // The locators of the lines a run of reports brings, "no fix" for the word.
-std::vector<std::string> Lines(int characters, const std::vector<GpsdReport>& reports) {
-    FixFollower follower(characters);
+std::vector<std::string> Lines(LocatorPrecision precision, const std::vector<GpsdReport>& reports) {
+    FixFollower follower(precision);
     std::vector<std::string> lines;
     for (const GpsdReport& report : reports) {
         if (const auto line = follower.Follow(report)) {
@@ -101,17 +101,23 @@ TEST(FixFollowerTest, ALineComesWithEveryChangeOfTheLocatorAndEveryLossOfTheFix)
         At(-72.70, 41.745), NoNews{}, At(-72.66, 41.74), NoFix{},
         NoNews{},           NoFix{},  At(-72.66, 41.74), At(-72.66, 42.01),
     };
-    EXPECT_EQ(Lines(6, drive), (std::vector<std::string>{"no fix", "FN31pr", "FN31qr", "no fix",
-                                                         "FN31qr", "FN32qa"}));
-    EXPECT_EQ(Lines(4, drive),
+    EXPECT_EQ(Lines(LocatorPrecision::ExtendedSquare, drive),
+              (std::vector<std::string>{"no fix", "FN31pr47", "FN31pr68", "FN31qr07", "no fix",
+                                        "FN31qr07", "FN32qa02"}));
+    EXPECT_EQ(
+        Lines(LocatorPrecision::Subsquare, drive),
+        (std::vector<std::string>{"no fix", "FN31pr", "FN31qr", "no fix", "FN31qr", "FN32qa"}));
+    EXPECT_EQ(Lines(LocatorPrecision::Square, drive),
               (std::vector<std::string>{"no fix", "FN31", "no fix", "FN31", "FN32"}));
-    EXPECT_EQ(Lines(2, drive), (std::vector<std::string>{"no fix", "FN", "no fix", "FN"}));
+    EXPECT_EQ(Lines(LocatorPrecision::Field, drive),
+              (std::vector<std::string>{"no fix", "FN", "no fix", "FN"}));
     // A fix from the start gets no "no fix" before it.
-    EXPECT_EQ(Lines(6, {At(0, 0), At(0, 0)}), (std::vector<std::string>{"JJ00aa"}));
+    EXPECT_EQ(Lines(LocatorPrecision::Subsquare, {At(0, 0), At(0, 0)}),
+              (std::vector<std::string>{"JJ00aa"}));
 }
 
 TEST(FixFollowerTest, AFixLineCarriesTheFixItCameWith) {
-    FixFollower follower(6);
+    FixFollower follower(LocatorPrecision::Subsquare);
     const Fix fix{{-72.70833, 41.72917}, FixMode::TwoD, "2026-07-04T18:02:11Z"};
     const auto line = follower.Follow(fix);
     ASSERT_TRUE(line);
