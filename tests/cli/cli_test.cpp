@@ -436,6 +436,7 @@ TEST(CliTest, HelpShowsTheUsageWithExamples) {
     EXPECT_EQ(result.status, 0);
     EXPECT_TRUE(result.out.starts_with("Usage: tessera-cli COMMAND")) << result.out;
     EXPECT_NE(result.out.find("Examples:"), std::string::npos);
+    EXPECT_NE(result.out.find("--no-header"), std::string::npos);
     EXPECT_EQ(result.err, "");
 }
 
