@@ -144,7 +144,7 @@ void WriteRow(RowWriter& row, const BearingPaths& paths) {
     row.Whole("long_path_bearing", paths.Long.Bearing);
     row.Whole("long_path_kilometers", paths.Long.Kilometers);
     row.Whole("long_path_miles", paths.Long.Miles);
-    // "same" reads by itself where a bare "yes" would not; JSON keeps its true or false.
+    // Words that say what they mean even without the header, where a bare "no" did not.
     row.Flag("same_station", paths.Short.SameStation, "same", "different");
 }
 
