@@ -18,6 +18,8 @@ enum class Command { Locator, Position, Bearing };
 struct Options {
     Command command = Command::Locator;
     Format format = Format::Text;
+    // Text output starts with a line naming its columns (header_line.hpp); --no-header drops it.
+    bool header = true;
     // A station file whose lines are the entries.
     std::optional<std::string> stations;
     // The local station of every bearing, as one argument.
