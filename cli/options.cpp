@@ -23,6 +23,12 @@ std::optional<Command> CommandNamed(std::string_view name) {
     if (name == "bearing") {
         return Command::Bearing;
     }
+    if (name == "log") {
+        return Command::Log;
+    }
+    if (name == "grids") {
+        return Command::Grids;
+    }
     return std::nullopt;
 }
 
@@ -33,8 +39,40 @@ UsageError Usage(std::string_view lead, std::string_view arg, std::string_view t
     return {message};
 }
 
+constexpr std::string_view Commands = "locator, position, bearing, log or grids";
+
+// The options of the log commands, which read one log and take no entries.
+std::optional<UsageError> LogConflict(const Options& options) {
+    const bool log = options.command == Command::Log;
+    if (options.entries.size() > 1) {
+        return UsageError{"give one log file, or \"-\" for standard input"};
+    }
+    if (options.stations) {
+        return UsageError{"--stations gives stations for locator and bearing, not a log"};
+    }
+    if (options.from && !log) {
+        return UsageError{"--from gives the local station of bearing and log, not grids"};
+    }
+    if (options.home && log) {
+        return UsageError{"--home draws the award's circle of grids, not log"};
+    }
+    if (options.list && log) {
+        return UsageError{"--list adds the grids to grids, not log"};
+    }
+    if (options.writeAdif && !log) {
+        return UsageError{"--write-adif writes the log of log, not grids"};
+    }
+    return std::nullopt;
+}
+
 // Whether the options fit the command and the entries; the message when they do not.
 std::optional<UsageError> Conflict(const Options& options) {
+    if (options.command == Command::Log || options.command == Command::Grids) {
+        return LogConflict(options);
+    }
+    if (options.home || options.writeAdif || options.list) {
+        return UsageError{"--home, --list and --write-adif belong to log and grids"};
+    }
     const bool fromStandardInput = options.entries.empty();
     if (options.stations) {
         if (options.command == Command::Position) {
@@ -48,7 +86,7 @@ std::optional<UsageError> Conflict(const Options& options) {
         }
     }
     if (options.from && options.command != Command::Bearing) {
-        return UsageError{"--from gives the local station of bearing only"};
+        return UsageError{"--from gives the local station of bearing and log only"};
     }
     return std::nullopt;
 }
@@ -67,7 +105,8 @@ Invocation ParseArguments(std::span<const std::string_view> args) {
         }
         const std::size_t equals = arg.starts_with("--") ? arg.find('=') : std::string_view::npos;
         const std::string_view name = arg.substr(0, equals);
-        const bool takesValue = name == "--stations" || name == "--from";
+        const bool takesValue =
+            name == "--stations" || name == "--from" || name == "--home" || name == "--write-adif";
         if (equals != std::string_view::npos && !takesValue) {
             return Usage("option ", name, " takes no value");
         }
@@ -79,6 +118,10 @@ Invocation ParseArguments(std::span<const std::string_view> args) {
             return ShowVersion{};
         } else if (arg == "--json") {
             options.format = Format::Json;
+        } else if (arg == "--list") {
+            options.list = true;
+        } else if (arg == "--no-header") {
+            options.header = false;
         } else if (takesValue) {
             std::string_view value;
             if (equals != std::string_view::npos) {
@@ -86,20 +129,24 @@ Invocation ParseArguments(std::span<const std::string_view> args) {
             } else if (i + 1 < args.size()) {
                 value = args[++i];
             } else {
-                return Usage("option ", name,
-                             name == "--from" ? " needs a station" : " needs a file");
+                const bool station = name == "--from" || name == "--home";
+                return Usage("option ", name, station ? " needs a station" : " needs a file");
             }
-            (name == "--from" ? options.from : options.stations) = std::string(value);
+            std::optional<std::string>& option = name == "--from"       ? options.from
+                                                 : name == "--home"     ? options.home
+                                                 : name == "--stations" ? options.stations
+                                                                        : options.writeAdif;
+            option = std::string(value);
         } else {
             return Usage("unknown option ", arg);
         }
     }
     if (positional.empty()) {
-        return UsageError{"no command given: locator, position or bearing"};
+        return UsageError{"no command given: " + std::string(Commands)};
     }
     const auto command = CommandNamed(positional.front());
     if (!command) {
-        return Usage("unknown command ", positional.front(), ": locator, position or bearing");
+        return Usage("unknown command ", positional.front(), ": " + std::string(Commands));
     }
     options.command = *command;
     options.entries.assign(positional.begin() + 1, positional.end());

@@ -11,7 +11,7 @@
 
 namespace tessera::cli {
 
-enum class Command { Locator, Position, Bearing };
+enum class Command { Locator, Position, Bearing, Log, Grids };
 
 // What the command line asks for.
 struct Options {
@@ -19,10 +19,20 @@ struct Options {
     Format format = Format::Text;
     // A station file whose lines are the entries.
     std::optional<std::string> stations;
-    // The local station of every bearing, as one argument.
+    // The local station of every bearing, as one argument; for log, of every contact whose
+    // record has no station of its own.
     std::optional<std::string> from;
-    // The arguments after the command, each one field or several separated by commas or tabs.
-    // Empty when the entries come from standard input (no entry, or "-").
+    // grids: the home station, around which the award's circle is drawn.
+    std::optional<std::string> home;
+    // log: where the log is written again with its distances filled in.
+    std::optional<std::string> writeAdif;
+    // grids: the grids themselves, not only their counts.
+    bool list = false;
+    // Text output starts with a line naming its columns.
+    bool header = true;
+    // The arguments after the command, each one field or several separated by commas or tabs;
+    // for log and grids, the log file. Empty when the entries come from standard input (no
+    // entry, or "-").
     std::vector<std::string_view> entries;
 };
 

@@ -2,6 +2,7 @@
 
 #include "cli/entries.hpp"
 #include "cli/line_reader.hpp"
+#include "cli/log_commands.hpp"
 #include "cli/options.hpp"
 #include "cli/rows.hpp"
 #include "cli/text.hpp"
@@ -160,6 +161,9 @@ void Session::Compute(Fields fields, const RowLabel& label) {
     case Command::Bearing:
         Emit(BearingOfFields(fields, from_ ? &*from_ : nullptr), label);
         break;
+    case Command::Log:
+    case Command::Grids:
+        break;
     }
 }
 
@@ -183,7 +187,7 @@ void Session::Refuse(const Refusal& refusal, const RowLabel& label) {
 }
 
 void Session::Header(const RowLabel& label) {
-    if (options_.format != Format::Text) {
+    if (options_.format != Format::Text || !options_.header) {
         return;
     }
     std::string& out = out_.buffer();
@@ -196,6 +200,10 @@ void Session::Header(const RowLabel& label) {
         break;
     case Command::Bearing:
         WriteHeader<BearingPaths>(out, label);
+        break;
+    case Command::Log:
+    case Command::Grids:
+        // Their own sessions read logs, not entries.
         break;
     }
 }
@@ -244,7 +252,14 @@ int Run(std::span<const std::string_view> args, const Streams& streams) {
         streams.err.Write(message);
         return WrongUsage;
     }
-    Session session(std::get<Options>(invocation), streams);
+    const Options& options = std::get<Options>(invocation);
+    if (options.command == Command::Log) {
+        return RunLog(options, streams);
+    }
+    if (options.command == Command::Grids) {
+        return RunGrids(options, streams);
+    }
+    Session session(options, streams);
     return session.Run();
 }
 

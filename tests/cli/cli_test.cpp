@@ -267,8 +267,8 @@ TEST(CliTest, BatchWritesOneLinePerInputLineAndGoesOnPastRefusals) {
 
 TEST(CliTest, UsageMistakesExitWithTwo) {
     ExpectRuns({
-        Misused({}, "no command given: locator, position or bearing"),
-        Misused({"grid"}, "unknown command \"grid\": locator, position or bearing"),
+        Misused({}, "no command given: locator, position, bearing, log or grids"),
+        Misused({"grid"}, "unknown command \"grid\": locator, position, bearing, log or grids"),
         Misused({"locator", "--bogus"}, "unknown option \"--bogus\""),
         Misused({"locator", "--json=yes"}, "option \"--json\" takes no value"),
         Misused({"locator", "--stations"}, "option \"--stations\" needs a file"),
@@ -279,7 +279,8 @@ TEST(CliTest, UsageMistakesExitWithTwo) {
                 "--stations gives stations for locator and bearing, not locators"),
         Misused({"bearing", "--stations", "distant.txt"},
                 "bearing --stations needs the local station with --from"),
-        Misused({"locator", "--from", "FN31"}, "--from gives the local station of bearing only"),
+        Misused({"locator", "--from", "FN31"},
+                "--from gives the local station of bearing and log only"),
         Shows({"--version"}, "tessera-cli " TESSERA_VERSION "\n"),
         Shows({"position", "-v"}, "tessera-cli " TESSERA_VERSION "\n"),
     });

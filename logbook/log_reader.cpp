@@ -1,0 +1,110 @@
+#include "logbook/log_reader.hpp"
+
+#include <algorithm>
+#include <utility>
+
+namespace tessera::logbook {
+
+namespace {
+
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+// A log that starts with more blanks than this is not looked at any further to tell its form.
+constexpr std::size_t MostLeadingBytes = 4096;
+
+bool StartsWithNoCase(std::string_view text, std::string_view upper) {
+    return text.size() >= upper.size() &&
+           std::equal(upper.begin(), upper.end(), text.begin(), [](char u, char c) {
+               return (c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c) == u;
+           });
+}
+
+} // namespace
+
+void LogReader::Feed(std::string_view bytes) {
+    if (!format_) {
+        start_.append(bytes);
+    } else if (adi_) {
+        adi_->Feed(bytes);
+    } else {
+        adx_->Feed(bytes);
+    }
+}
+
+void LogReader::FeedEnd() {
+    atEnd_ = true;
+    if (adi_) {
+        adi_->FeedEnd();
+    } else if (adx_) {
+        adx_->FeedEnd();
+    }
+}
+
+bool LogReader::Decide() {
+    std::string_view text = start_;
+    if (text.starts_with(ByteOrderMark)) {
+        text.remove_prefix(ByteOrderMark.size());
+    }
+    text.remove_prefix(std::min(text.find_first_not_of(" \t\r\n"), text.size()));
+    constexpr std::string_view Declaration = "<?XML";
+    if (text.size() < Declaration.size() && !atEnd_ && start_.size() < MostLeadingBytes) {
+        return false;
+    }
+    format_ = StartsWithNoCase(text, Declaration) || StartsWithNoCase(text, "<ADX")
+                  ? LogFormat::Adx
+                  : LogFormat::Adi;
+    if (format_ == LogFormat::Adi) {
+        adi_.emplace();
+    } else {
+        adx_.emplace();
+    }
+    Feed(std::exchange(start_, {}));
+    if (atEnd_) {
+        FeedEnd();
+    }
+    return true;
+}
+
+RecordItem LogReader::NextRecordItem() {
+    return adi_ ? adi_->Next() : adx_->Next();
+}
+
+LogItem LogReader::Next() {
+    if (!ready_.empty()) {
+        LogItem item = std::move(ready_.front());
+        ready_.pop_front();
+        return item;
+    }
+    if (!format_ && !Decide()) {
+        return NeedInput{};
+    }
+    RecordItem item = NextRecordItem();
+    if (auto* record = std::get_if<RecordRead>(&item)) {
+        problems_.clear();
+        Contact contact = ReadContact(*record->fields, record->place, problems_);
+        for (LogProblem& problem : problems_) {
+            ready_.emplace_back(std::move(problem));
+        }
+        ready_.emplace_back(ContactRead{std::move(contact), record->raw, record->distance});
+        return Next();
+    }
+    if (auto* problem = std::get_if<LogProblem>(&item)) {
+        return std::move(*problem);
+    }
+    if (const auto* text = std::get_if<LogText>(&item)) {
+        return *text;
+    }
+    if (const auto* end = std::get_if<LogEnd>(&item)) {
+        return *end;
+    }
+    return NeedInput{};
+}
+
+std::string DistanceField(LogFormat format, long long kilometers) {
+    const std::string value = std::to_string(kilometers);
+    if (format == LogFormat::Adx) {
+        return "<DISTANCE>" + value + "</DISTANCE>";
+    }
+    return "<DISTANCE:" + std::to_string(value.size()) + ">" + value;
+}
+
+} // namespace tessera::logbook
