@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>
+#include <string>
 
 namespace tessera::bench {
 namespace {
@@ -78,6 +79,16 @@ int RunWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios) {
                         value <= ratio.limit ? "met" : "MISSED");
         }
         std::printf("\n");
+    }
+    return 0;
+}
+
+long StatusKiB(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field) && line.size() > field.size() && line[field.size()] == ':') {
+            return std::stol(line.substr(field.size() + 1));
+        }
     }
     return 0;
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <fstream>
+#include <malloc.h>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tessera::bench {
@@ -18,5 +21,20 @@ struct Ratio {
 // Runs the benchmarks selected on the command line (Google Benchmark's own flags apply), then
 // prints each ratio whose two benchmarks both ran. With repetitions, each side is its median.
 int RunWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios);
+
+// The kernel's figures for this process, in kibibytes: "VmRSS" now, "VmHWM" the peak since the
+// last reset.
+long StatusKiB(std::string_view field);
+
+// How far one call raises the resident memory above where it stood, in bytes: memory freed
+// earlier goes back to the system first, and the peak mark is reset to the present.
+template <class F>
+double PeakBytes(F&& call) {
+    ::malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const long before = StatusKiB("VmRSS");
+    call();
+    return static_cast<double>(StatusKiB("VmHWM") - before) * 1024;
+}
 
 } // namespace tessera::bench

@@ -67,29 +67,6 @@ private:
 
 StationFiles files;
 
-// The kernel's figures for this process, in kibibytes: "VmRSS" now, "VmHWM" the peak since the
-// last reset.
-long StatusKiB(std::string_view field) {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with(field) && line.size() > field.size() && line[field.size()] == ':') {
-            return std::stol(line.substr(field.size() + 1));
-        }
-    }
-    return 0;
-}
-
-// How far one call raises the resident memory above where it stood, in bytes: memory freed
-// earlier goes back to the system first, and the peak mark is reset to the present.
-template <class F>
-double PeakBytes(F&& call) {
-    ::malloc_trim(0);
-    std::ofstream("/proc/self/clear_refs") << "5";
-    const long before = StatusKiB("VmRSS");
-    call();
-    return static_cast<double>(StatusKiB("VmHWM") - before) * 1024;
-}
-
 void Describe(benchmark::State& state, double peakBytes) {
     const double fileBytes = static_cast<double>(state.range(0) * LineBytes);
     state.counters["peak_MiB"] = peakBytes / (1 << 20);

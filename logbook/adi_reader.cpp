@@ -3,6 +3,7 @@
 #include "locator/utf8.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <utility>
 
@@ -17,9 +18,20 @@ constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::size_t LongestSequence = 4;
 
 // The bytes of a field name: printable ASCII but for the characters ADIF keeps out of names.
+// A table, as every byte of every name is looked up.
+constexpr std::array<bool, 256> NameBytes = [] {
+    std::array<bool, 256> bytes{};
+    for (int c = '!'; c < 0x7F; ++c) {
+        bytes[static_cast<std::size_t>(c)] = true;
+    }
+    for (const char c : std::string_view("<>,:{}")) {
+        bytes[static_cast<unsigned char>(c)] = false;
+    }
+    return bytes;
+}();
+
 bool IsNameByte(char c) {
-    return c > ' ' && c < 0x7F && c != '<' && c != '>' && c != ',' && c != ':' && c != '{' &&
-           c != '}';
+    return NameBytes[static_cast<unsigned char>(c)];
 }
 
 bool IsDigit(char c) {
@@ -37,9 +49,17 @@ bool IsMarker(std::string_view name, std::string_view marker) {
            });
 }
 
-bool IsAscii(std::string_view bytes) {
-    return std::all_of(bytes.begin(), bytes.end(),
-                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+// Where the next "<" stands from `from` on, or the end: most often a byte or two away, which a
+// look at each byte finds sooner than memchr.
+std::size_t NextTag(std::string_view text, std::size_t from) {
+    constexpr std::size_t Near = 8;
+    const std::size_t near = std::min(text.size(), from + Near);
+    for (std::size_t i = from; i < near; ++i) {
+        if (text[i] == '<') {
+            return i;
+        }
+    }
+    return std::min(text.find('<', near), text.size());
 }
 
 bool IsWellFormedUtf8(std::string_view bytes) {
@@ -193,7 +213,8 @@ AdiReader::Value AdiReader::ReadValue(std::size_t from, std::size_t length) {
     // Most data is ASCII without a "<": its characters are its bytes, and it ends cleanly.
     if (length <= size - from) {
         const std::string_view data = std::string_view(buffer_).substr(from, length);
-        if (IsAscii(data) && data.find('<') == std::string_view::npos) {
+        if (std::all_of(data.begin(), data.end(),
+                        [](char c) { return static_cast<unsigned char>(c) < 0x80 && c != '<'; })) {
             return {Value::Read, from + length};
         }
     }
@@ -244,12 +265,16 @@ AdiReader::Value AdiReader::ReadValue(std::size_t from, std::size_t length) {
 void AdiReader::KeepField(const Tag& tag, std::size_t tagAt, std::size_t from, std::size_t end) {
     const std::string_view specifier = std::string_view(buffer_).substr(tagAt, tag.end - tagAt);
     const std::string_view data = std::string_view(buffer_).substr(from, end - from);
-    if (data.find('\0') != std::string_view::npos) {
-        Problem(tagAt, std::string(specifier) + " holds a NUL byte: the field is ignored");
-        return;
+    bool ascii = true;
+    for (const char c : data) {
+        if (c == '\0') {
+            Problem(tagAt, std::string(specifier) + " holds a NUL byte: the field is ignored");
+            return;
+        }
+        ascii = ascii && static_cast<unsigned char>(c) < 0x80;
     }
     std::string_view text = data;
-    if (!IsAscii(data)) {
+    if (!ascii) {
         if (encoding_ == Encoding::Utf8 && !IsWellFormedUtf8(data)) {
             Problem(tagAt, std::string(specifier) +
                                " is not UTF-8, as the rest of the file is: the field is ignored");
@@ -286,13 +311,15 @@ AdiReader::Segment AdiReader::ReadSegment() {
     std::size_t pos = start_;
     const std::size_t size = buffer_.size();
     for (;;) {
-        const std::string_view rest = std::string_view(buffer_).substr(pos);
-        const std::size_t at = pos + std::min(rest.find('<'), rest.size());
+        const std::size_t at = NextTag(buffer_, pos);
         if (!sawNul) {
-            const std::size_t nul = rest.substr(0, at - pos).find('\0');
-            if (nul != std::string_view::npos) {
+            // The text between two specifiers is a blank or a line break, mostly: looked at byte
+            // by byte.
+            const char* const b = buffer_.data();
+            const std::size_t nul = static_cast<std::size_t>(std::find(b + pos, b + at, '\0') - b);
+            if (nul < at) {
                 sawNul = true;
-                Problem(pos + nul, "a NUL byte between fields: passed over");
+                Problem(nul, "a NUL byte between fields: passed over");
             }
         }
         if (at == size) {

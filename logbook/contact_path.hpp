@@ -19,4 +19,11 @@ BearingPaths PathsBetween(Position from, Position to);
 std::optional<BearingPaths> ContactPaths(const Contact& contact,
                                          const std::optional<Position>& from);
 
+// The whole kilometres of the short path between two places, as PathsBetween has them.
+long long KilometersBetween(Position from, Position to);
+
+// The whole kilometres of a contact's short path, as ContactPaths has them.
+std::optional<long long> ContactKilometers(const Contact& contact,
+                                           const std::optional<Position>& from);
+
 } // namespace tessera::logbook

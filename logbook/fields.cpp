@@ -1,6 +1,7 @@
 #include "logbook/fields.hpp"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace tessera::logbook {
 
@@ -24,13 +25,36 @@ std::string_view FieldName(Field field) {
     return Names[static_cast<std::size_t>(field)];
 }
 
-std::optional<Field> FieldNamed(std::string_view name) {
-    // Every name a record holds is looked up here: most are none of these, and their lengths
-    // tell most of them apart before a character is compared.
+// The fields whose names have a length and a first letter, at most two of them: every name a
+// record holds is looked up, most are none of these, and these two tell most of them apart
+// before a name is compared.
+constexpr std::size_t LongestName = 17;
+constexpr std::uint8_t NoField = 0xFF;
+using Candidates = std::array<std::array<std::uint8_t, 2>, 32>;
+constexpr std::array<Candidates, LongestName + 1> ByLengthAndLetter = [] {
+    std::array<Candidates, LongestName + 1> table{};
+    for (auto& letters : table) {
+        for (auto& candidates : letters) {
+            candidates = {NoField, NoField};
+        }
+    }
     for (std::size_t i = 0; i < Names.size(); ++i) {
-        if (Names[i].size() == name.size() &&
-            std::equal(name.begin(), name.end(), Names[i].begin(),
-                       [](char c, char known) { return Upper(c) == known; })) {
+        auto& candidates = table[Names[i].size()][Names[i][0] & 31];
+        if (candidates[1] != NoField) {
+            throw "a third name of the same length and first letter";
+        }
+        candidates[candidates[0] == NoField ? 0 : 1] = static_cast<std::uint8_t>(i);
+    }
+    return table;
+}();
+
+std::optional<Field> FieldNamed(std::string_view name) {
+    if (name.empty() || name.size() > LongestName) {
+        return std::nullopt;
+    }
+    for (const std::uint8_t i : ByLengthAndLetter[name.size()][name[0] & 31]) {
+        if (i != NoField && std::equal(name.begin(), name.end(), Names[i].begin(),
+                                       [](char c, char known) { return Upper(c) == known; })) {
             return static_cast<Field>(i);
         }
     }

@@ -39,7 +39,7 @@ TallyOutcome GridTally::Add(const Contact& contact) {
     }
     const std::optional<Position> own = contact.own.Where();
     if (home_ && own) {
-        const auto kilometers = static_cast<long long>(PathsBetween(*home_, *own).Short.Kilometers);
+        const long long kilometers = KilometersBetween(*home_, *own);
         if (kilometers > HomeCircleKilometers) {
             return OutsideHomeCircle{kilometers};
         }
@@ -60,10 +60,8 @@ TallyOutcome GridTally::Add(const Contact& contact) {
             count->confirmed.Insert(square);
         }
     }
-    std::optional<long long> kilometers;
-    if (const auto paths = ContactPaths(contact, home_)) {
-        kilometers = static_cast<long long>(paths->Short.Kilometers);
-    } else if (contact.distance) {
+    std::optional<long long> kilometers = ContactKilometers(contact, home_);
+    if (!kilometers && contact.distance) {
         kilometers = std::llround(*contact.distance);
     }
     if (kilometers && (!count->farthest || *kilometers > count->farthest->kilometers)) {

@@ -80,11 +80,15 @@ LogItem LogReader::Next() {
     RecordItem item = NextRecordItem();
     if (auto* record = std::get_if<RecordRead>(&item)) {
         problems_.clear();
-        Contact contact = ReadContact(*record->fields, record->place, problems_);
+        ContactRead read{ReadContact(*record->fields, record->place, problems_), record->raw,
+                         record->distance};
+        if (problems_.empty()) {
+            return read;
+        }
         for (LogProblem& problem : problems_) {
             ready_.emplace_back(std::move(problem));
         }
-        ready_.emplace_back(ContactRead{std::move(contact), record->raw, record->distance});
+        ready_.emplace_back(std::move(read));
         return Next();
     }
     if (auto* problem = std::get_if<LogProblem>(&item)) {
