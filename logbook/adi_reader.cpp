@@ -193,17 +193,25 @@ AdiReader::Value AdiReader::CharacterReading(std::size_t from, std::size_t lengt
 }
 
 AdiReader::Ending AdiReader::EndingAt(std::size_t from, std::size_t end, std::size_t& into) const {
-    const std::size_t last = std::string_view(buffer_).substr(from, end - from).rfind('<');
-    if (last == std::string_view::npos) {
+    // The last specifier that begins within the data: the data runs into it when it ends before
+    // the specifier's ">" or before the end of the specifier's own data. A specifier wholly
+    // inside, with its data, is quoted (a comment that shows a tag).
+    const std::string_view data = std::string_view(buffer_).substr(from, end - from);
+    for (std::size_t last = data.rfind('<'); last != std::string_view::npos;
+         last = last == 0 ? std::string_view::npos : data.rfind('<', last - 1)) {
+        const Tag tag = ReadTag(from + last);
+        if (tag.kind == Tag::NeedMore) {
+            return Ending::NeedMore;
+        }
+        if (tag.kind == Tag::NotATag) {
+            continue;
+        }
+        if (tag.end > end ||
+            (tag.length > 0 && tag.end + static_cast<std::size_t>(tag.length) > end)) {
+            into = from + last;
+            return Ending::RunsInto;
+        }
         return Ending::Clean;
-    }
-    const Tag tag = ReadTag(from + last);
-    if (tag.kind == Tag::NeedMore) {
-        return Ending::NeedMore;
-    }
-    if (tag.kind == Tag::Specifier && tag.end > end) {
-        into = from + last;
-        return Ending::RunsInto;
     }
     return Ending::Clean;
 }
@@ -371,6 +379,7 @@ AdiReader::Segment AdiReader::ReadSegment() {
             return segment;
         case Value::PastEnd:
             Problem(at, specifier() + " runs past the end of the file: the field is ignored");
+            segment.pastEnd = std::string_view(buffer_).substr(at, tag.end - at);
             pos = tag.end;
             break;
         case Value::RunsInto:
@@ -448,8 +457,8 @@ RecordItem AdiReader::Next() {
         const std::size_t pending = buffer_.size() - start_;
         if (pending <= MaxRecordBytes) {
             // Read again once the buffer has doubled, so that a long record is not read anew
-            // for every small piece.
-            retryAt_ = start_ + 2 * pending + 1;
+            // for every small piece, and at the latest once it may be too long.
+            retryAt_ = start_ + std::min(2 * pending, MaxRecordBytes) + 1;
             return NeedInput{};
         }
         ++found_;
@@ -462,6 +471,16 @@ RecordItem AdiReader::Next() {
         return Next();
     }
     case Segment::Record:
+        if (segment.end - start_ > MaxRecordBytes) {
+            ++found_;
+            ++skipped_;
+            segmentProblems_.clear();
+            ready_.push_back(LogProblem{{found_, OffsetOf(segment.firstTag)},
+                                        "a record longer than " + std::to_string(MaxRecordBytes) +
+                                            " bytes: the record is skipped"});
+            ready_.push_back(LogText{Pending(segment.end)});
+            break;
+        }
         ++found_;
         ++read_;
         place(found_);
@@ -479,16 +498,23 @@ RecordItem AdiReader::Next() {
         place(0);
         ready_.push_back(LogText{Pending(segment.end)});
         break;
-    case Segment::Unfinished:
-        // What is wrong with the fields of a record that is skipped no longer matters.
+    case Segment::Unfinished: {
+        // What is wrong with the fields of a record that is skipped no longer matters, but for
+        // the field that may have swallowed its end.
         segmentProblems_.clear();
         ++found_;
         ++skipped_;
-        ready_.push_back(LogProblem{{found_, OffsetOf(segment.firstTag)},
-                                    "the file ends before the record's <EOR>: the record is "
-                                    "skipped"});
+        std::string message = "the file ends before the record's <EOR>";
+        if (!segment.pastEnd.empty()) {
+            message += " (";
+            message += segment.pastEnd;
+            message += " runs past it)";
+        }
+        ready_.push_back(
+            LogProblem{{found_, OffsetOf(segment.firstTag)}, message + ": the record is skipped"});
         ready_.push_back(LogText{Pending(segment.end)});
         break;
+    }
     case Segment::Text:
         if (segment.end > start_) {
             ready_.push_back(LogText{Pending(segment.end)});

@@ -25,10 +25,11 @@ namespace tessera::logbook {
 // LENGTH counts characters, so a "<" within the data (a comment quoting a tag) is data. Where
 // the file is UTF-8, real files disagree: some count its bytes instead, and files whose CR LF
 // line breaks became LF still count two characters for each break. When reading LENGTH
-// characters runs into a specifier (the data would end between its "<" and its ">"), the reader
-// takes the first reading that ends cleanly: LENGTH bytes, then LENGTH characters with each bare
-// LF counted as the CR LF it was. When none does, the field is ignored and the reading goes on
-// at the specifier it ran into.
+// characters runs into a specifier (the data would end between the "<" and the ">" of the last
+// specifier in it, or before that specifier's own data ends), the reader takes the first reading
+// that ends cleanly: LENGTH bytes, then LENGTH characters with each bare LF counted as the CR LF
+// it was. When none does, the field is ignored and the reading goes on at the specifier it ran
+// into. A specifier wholly within the data, its own data included, is quoted and stays data.
 //
 // The text is UTF-8 or Windows-1252, as station files are: a file that starts with a UTF-8
 // byte-order mark is UTF-8; otherwise the first character past ASCII in a value decides, UTF-8
@@ -77,8 +78,9 @@ private:
         enum Kind { NeedMore, Record, Header, Unfinished, Text } kind = NeedMore;
         std::size_t end = 0;
         std::size_t firstTag = 0;
-        std::size_t endMarker = 0;
         std::optional<DistanceSlot> distance;
+        // The specifier whose data ran past the end of the file, if one did.
+        std::string_view pastEnd;
     };
 
     // Where a value's data ends, or why it has no end.

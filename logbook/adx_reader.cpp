@@ -206,7 +206,7 @@ void AdxReader::EndElement() {
     const std::size_t recordEnd =
         WindowIndex(bytes == 0 ? recordOffset_ + recordStartBytes_ : at + bytes);
     const std::uint64_t rawStart = windowOffset_ + emitted_;
-    if (overlong_) {
+    if (overlong_ || windowOffset_ + recordEnd - recordOffset_ > MaxRecordBytes) {
         ++skipped_;
         ready_.push_back(LogProblem{{found_, recordOffset_},
                                     "a record longer than " + std::to_string(MaxRecordBytes) +

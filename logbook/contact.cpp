@@ -138,10 +138,12 @@ public:
             if (text.size() == 8) {
                 text += more;
             } else {
-                Problem(extension, " " + Quoted(more) + " follows a " +
-                                       std::string(FieldName(grid)) + " of " +
-                                       std::to_string(text.size()) +
-                                       " characters, not 8: the field is ignored");
+                std::string what(1, ' ');
+                what += Quoted(more);
+                what += " follows a ";
+                what += FieldName(grid);
+                what += " of " + std::to_string(text.size()) + " characters, not 8";
+                Problem(extension, what + ": the field is ignored");
             }
         }
         if (!text.empty()) {

@@ -225,7 +225,10 @@ VuccReading ReadVuccGrids(std::string_view text) {
     }
     vucc.centre = {longitude, -90 + rows.low + rows.kinds / 2.0};
     for (const Grid4 square : squares) {
-        vucc.text += (vucc.text.empty() ? "" : ",") + square.Text();
+        if (!vucc.text.empty()) {
+            vucc.text += ',';
+        }
+        vucc.text += square.Text();
     }
     return vucc;
 }
