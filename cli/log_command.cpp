@@ -42,14 +42,23 @@ void Optional(RowWriter& row, std::string_view key, const std::optional<long lon
     }
 }
 
+// A text the record may not have: null in JSON when it has not.
+void Optional(RowWriter& row, std::string_view key, std::string_view text) {
+    if (text.empty()) {
+        row.Missing(key);
+    } else {
+        row.Text(key, text);
+    }
+}
+
 void WriteRow(RowWriter& row, const LogRow& log) {
     row.Integer("record", log.record);
-    row.Text("call", log.call);
-    row.Text("date", log.date);
-    row.Text("time", log.time);
-    row.Text("band", log.band);
-    row.Text("grid", log.grid);
-    row.Text("my_grid", log.myGrid);
+    Optional(row, "call", log.call);
+    Optional(row, "date", log.date);
+    Optional(row, "time", log.time);
+    Optional(row, "band", log.band);
+    Optional(row, "grid", log.grid);
+    Optional(row, "my_grid", log.myGrid);
     const auto whole = [&log](auto part) -> std::optional<long long> {
         if (!log.paths) {
             return std::nullopt;

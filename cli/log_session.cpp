@@ -47,7 +47,13 @@ Answer<NamedStation> ReadStation(std::string_view text) {
 }
 
 LogSession::LogSession(const Options& options, const Streams& streams)
-    : options_(options), streams_(streams), out_(streams.out), err_(streams.err) {}
+    : options_(options), streams_(streams), out_(streams.out), err_(streams.err) {
+    if (options_.entries.empty()) {
+        label_ = "standard input";
+    } else {
+        AppendPrintable(label_, options_.entries.front());
+    }
+}
 
 LogSession::~LogSession() {
     if (ownsFd_) {
@@ -57,12 +63,10 @@ LogSession::~LogSession() {
 
 bool LogSession::Open() {
     if (options_.entries.empty()) {
-        label_ = "standard input";
         fd_ = STDIN_FILENO;
         return true;
     }
     const std::string path(options_.entries.front());
-    AppendPrintable(label_, path);
     do {
         fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     } while (fd_ < 0 && errno == EINTR);
