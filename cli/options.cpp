@@ -168,9 +168,10 @@ std::string_view VersionText() {
 
 std::string_view HelpText() {
     return R"(Usage: tessera-cli COMMAND [OPTION...] [ENTRY... | -]
+       tessera-cli log|grids [OPTION...] FILE|-
 
 Grid locators, station locations, bearings and distances, computed as the
-windows of tessera compute them.
+windows of tessera compute them, and the grids of an ADIF log.
 
 Commands:
   locator    the grid locator of a position, as the GPS and MAP screens show it
@@ -178,6 +179,10 @@ Commands:
              location screen shows them: GPS and MAP forms and directions
   bearing    bearing and distance from the local to the distant station, in
              kilometres and miles, the short path and the long path round
+  log        every contact of an ADIF log (ADI or ADX) with the bearing and
+             distance between the middles of its squares
+  grids      the grid squares worked and confirmed on each band of an ADIF
+             log, as the VUCC award counts them, with the farthest contact
 
 Entries:
   A position (locator) is one of
@@ -211,13 +216,26 @@ Options:
                     format of local.txt: their locators, or with --from their
                     bearings; every result starts with the station's name
   --from STATION    the local station of every bearing, as one argument
-                    (FN31pr, or 72.5,W,41.75,N)
+                    (FN31pr, or 72.5,W,41.75,N); for log, of every contact
+                    whose record has no MY_GRIDSQUARE of its own
+  --write-adif OUT  (log) write the log again to OUT, another file, with
+                    DISTANCE filled in where it is missing
+  --home STATION    (grids) count only contacts made within 200 km of home;
+                    those made farther away are listed apart
+  --list            (grids) add the grids themselves to each band
+  --no-header       leave out the header line of the columns
   -h, --help        show this help and exit
   -v, --version     show the version and exit
 
+Logs:
+  Only contacts from 1983-01-01 on count; PROP_MODE SAT counts under SAT;
+  QSL_RCVD or LOTW_QSL_RCVD of Y or V confirms. Bad input in a log gets a
+  message with the record's number and byte offset, and the reading goes on.
+
 Exit status:
-  0 every entry computed, 1 some entry refused, 2 wrong usage, or a file or
-  stream that could not be read or written.
+  0 every entry computed, 1 some entry refused (or bad input in a log, or a
+  log of no record), 2 wrong usage, or a file or stream that could not be
+  read or written.
 
 Examples:
   tessera-cli locator 112 44.5833 W 33 58 N        # GPS form: DM33px
@@ -230,6 +248,8 @@ Examples:
   tessera-cli bearing --from FN31pr - < contacts.txt
   tessera-cli locator --stations local.txt
   printf '151,12.5,E,33,52,S\n20,0.5,W,10,0.5,S\n' | tessera-cli locator --json
+  tessera-cli grids --list --home FN31pr contacts.adi
+  tessera-cli log --write-adif with-distances.adi contacts.adi
 )";
 }
 

@@ -94,6 +94,28 @@ TEST(LogCommandTest, GridsOfTheExampleLog) {
     EXPECT_EQ(home.status, 0);
 }
 
+TEST(LogCommandTest, TheReadmeShowsTheGridCountOfTheExampleLog) {
+    const std::string readme = Bytes(TESSERA_README);
+    const std::string installed = "/usr/share/doc/tessera/contacts.adi";
+    const std::string command = "$ tessera-cli grids " + installed + "\n";
+    const std::size_t start = readme.find(command);
+    ASSERT_NE(start, std::string::npos);
+    const std::size_t from = start + command.size();
+    const std::string shown = readme.substr(from, readme.find("```", from) - from);
+    const ProcessResult run = RunProgram({"grids", ExampleLog});
+    std::string err = run.err;
+    err.replace(err.find(ExampleLog), ExampleLog.size(), installed);
+    EXPECT_EQ(shown, run.out + err);
+}
+
+TEST(LogCommandTest, NoHeaderLeavesOutTheHeaderLineOfEveryCommand) {
+    const std::string batch = RunProgram({"bearing", "--from", "FN31pr", "-"}, "IO91wm\n").out;
+    EXPECT_EQ(RunProgram({"bearing", "--no-header", "--from", "FN31pr", "-"}, "IO91wm\n").out,
+              batch.substr(batch.find('\n') + 1));
+    const ProcessResult log = RunProgram({"log", "--no-header", ExampleLog});
+    EXPECT_TRUE(log.out.starts_with("1\tKX1BAA\t")) << log.out;
+}
+
 TEST(LogCommandTest, OneRowPerContactWithItsBearing) {
     const std::string log = "<CALL:4>W1AW<GRIDSQUARE:4>FN31<EOR>\n<CALL:4>K1AB<EOR>\n"
                             "<CALL:4>N1CD<GRIDSQUARE:6>IO91wm<MY_GRIDSQUARE:6>FN31pr<QSO_DATE:8>"
