@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
+#include <system_error>
 
 namespace tessera::bench {
 namespace {
@@ -81,6 +83,25 @@ int RunWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios) {
         std::printf("\n");
     }
     return 0;
+}
+
+TemporaryFolder::~TemporaryFolder() {
+    std::error_code ignored;
+    if (!path_.empty()) {
+        std::filesystem::remove_all(path_, ignored);
+    }
+}
+
+const std::filesystem::path& TemporaryFolder::Path() {
+    if (path_.empty()) {
+        std::string name =
+            (std::filesystem::temp_directory_path() / "tessera-bench-XXXXXX").string();
+        if (::mkdtemp(name.data()) == nullptr) {
+            std::abort();
+        }
+        path_ = name;
+    }
+    return path_;
 }
 
 long StatusKiB(std::string_view field) {

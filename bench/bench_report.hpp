@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <fstream>
 #include <malloc.h>
 #include <string>
@@ -21,6 +22,20 @@ struct Ratio {
 // Runs the benchmarks selected on the command line (Google Benchmark's own flags apply), then
 // prints each ratio whose two benchmarks both ran. With repetitions, each side is its median.
 int RunWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios);
+
+// A folder of the benchmark's own under the system's temporary folder, made on first use and
+// removed with all it holds when the program ends.
+class TemporaryFolder {
+public:
+    TemporaryFolder() = default;
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    ~TemporaryFolder();
+    const std::filesystem::path& Path();
+
+private:
+    std::filesystem::path path_;
+};
 
 // The kernel's figures for this process, in kibibytes: "VmRSS" now, "VmHWM" the peak since the
 // last reset.

@@ -75,21 +75,9 @@ std::string Record(long i) {
 // The log, written once on first use and removed when the program ends.
 class SyntheticLog {
 public:
-    ~SyntheticLog() {
-        std::error_code ignored;
-        if (!folder_.empty()) {
-            fs::remove_all(folder_, ignored);
-        }
-    }
-
     const std::string& Path() {
         if (path_.empty()) {
-            std::string name = (fs::temp_directory_path() / "tessera-log-bench-XXXXXX").string();
-            if (::mkdtemp(name.data()) == nullptr) {
-                std::abort();
-            }
-            folder_ = name;
-            path_ = (folder_ / "contacts.adi").string();
+            path_ = (folder_.Path() / "contacts.adi").string();
             std::FILE* out = std::fopen(path_.c_str(), "wb");
             const std::string header = "A synthetic log\n<ADIF_VER:5>3.1.4 <EOH>\n";
             std::fwrite(header.data(), 1, header.size(), out);
@@ -103,10 +91,10 @@ public:
     }
 
     double Bytes() { return static_cast<double>(fs::file_size(Path())); }
-    std::string Out() { return (folder_ / "written.adi").string(); }
+    std::string Out() { return (folder_.Path() / "written.adi").string(); }
 
 private:
-    fs::path folder_;
+    TemporaryFolder folder_;
     std::string path_;
 };
 

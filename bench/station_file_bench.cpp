@@ -30,26 +30,12 @@ constexpr long LineBytes = 56;
 // The files are written once, on first use, and the folders removed when the program ends.
 class StationFiles {
 public:
-    ~StationFiles() {
-        std::error_code ignored;
-        if (!root_.empty()) {
-            fs::remove_all(root_, ignored);
-        }
-    }
-
     const fs::path& FolderFor(long lines) {
         auto found = folders_.find(lines);
         if (found != folders_.end()) {
             return found->second;
         }
-        if (root_.empty()) {
-            std::string name = (fs::temp_directory_path() / "tessera-bench-XXXXXX").string();
-            if (::mkdtemp(name.data()) == nullptr) {
-                std::abort();
-            }
-            root_ = name;
-        }
-        const fs::path folder = root_ / std::to_string(lines);
+        const fs::path folder = root_.Path() / std::to_string(lines);
         fs::create_directory(folder);
         std::ofstream out(folder / "local.txt", std::ios::binary);
         for (long i = 0; i < lines; ++i) {
@@ -61,7 +47,7 @@ public:
     }
 
 private:
-    fs::path root_;
+    TemporaryFolder root_;
     std::map<long, fs::path> folders_;
 };
 

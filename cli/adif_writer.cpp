@@ -1,5 +1,6 @@
 #include "cli/adif_writer.hpp"
 
+#include "cli/run.hpp"
 #include "cli/text.hpp"
 
 #include <cerrno>
@@ -8,7 +9,6 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
-#include <system_error>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -45,7 +45,7 @@ Answer<std::unique_ptr<AdifWriter>> AdifWriter::Create(const std::string& path, 
     name.push_back('\0');
     const int fd = ::mkostemp(name.data(), O_CLOEXEC);
     if (fd < 0) {
-        return Refused(path, std::generic_category().message(errno));
+        return Refused(path, ErrorText(errno));
     }
     mode_t mode = 0;
     if (exists) {

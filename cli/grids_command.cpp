@@ -54,19 +54,10 @@ std::string Contacts(long count) {
 
 int RunGrids(const Options& options, const Streams& streams) {
     LogSession session(options, streams);
-    std::optional<NamedStation> home;
-    if (options.home) {
-        Answer<NamedStation> station = ReadStation(*options.home);
-        if (const auto* refusal = std::get_if<Refusal>(&station)) {
-            session.Message("--home: " + refusal->message);
-            return session.Finish(SomeRefused);
-        }
-        home = std::get<NamedStation>(station);
+    if (const auto status = session.Start(options.home, "--home")) {
+        return *status;
     }
-    if (!session.Open()) {
-        return session.Finish(WrongUsage);
-    }
-    logbook::GridTally tally(home ? std::optional<Position>(home->position) : std::nullopt);
+    logbook::GridTally tally(session.stationPosition());
     long undated = 0;
     long early = 0;
     long outside = 0;

@@ -7,7 +7,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <system_error>
 
 namespace tessera::cli {
 
@@ -78,18 +77,10 @@ void WriteRow(RowWriter& row, const LogRow& log) {
 
 int RunLog(const Options& options, const Streams& streams) {
     LogSession session(options, streams);
-    std::optional<NamedStation> from;
-    if (options.from) {
-        Answer<NamedStation> station = ReadStation(*options.from);
-        if (const auto* refusal = std::get_if<Refusal>(&station)) {
-            session.Message("--from: " + refusal->message);
-            return session.Finish(SomeRefused);
-        }
-        from = std::get<NamedStation>(station);
+    if (const auto status = session.Start(options.from, "--from")) {
+        return *status;
     }
-    if (!session.Open()) {
-        return session.Finish(WrongUsage);
-    }
+    const std::optional<NamedStation>& from = session.station();
     std::unique_ptr<AdifWriter> writer;
     if (options.writeAdif) {
         auto created = AdifWriter::Create(*options.writeAdif, session.fd());
@@ -104,8 +95,7 @@ int RunLog(const Options& options, const Streams& streams) {
     }
     long contacts = 0;
     long withoutPaths = 0;
-    const std::optional<Position> fromPosition =
-        from ? std::optional<Position>(from->position) : std::nullopt;
+    const std::optional<Position> fromPosition = session.stationPosition();
     const bool read = session.Read(
         [&](const logbook::ContactRead& read) {
             const logbook::Contact& contact = read.contact;
@@ -151,7 +141,7 @@ int RunLog(const Options& options, const Streams& streams) {
     if (writer) {
         if (const int error = writer->Commit(); error != 0) {
             session.Message("--write-adif: cannot write " + *options.writeAdif + ": " +
-                            std::generic_category().message(error));
+                            ErrorText(error));
             return session.Finish(WrongUsage);
         }
     }

@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <fcntl.h>
-#include <system_error>
 #include <unistd.h>
 #include <vector>
 
@@ -15,10 +14,6 @@ namespace tessera::cli {
 namespace {
 
 constexpr std::size_t ReadPiece = 64 * 1024;
-
-std::string ErrorText(int error) {
-    return std::generic_category().message(error);
-}
 
 } // namespace
 
@@ -59,6 +54,22 @@ LogSession::~LogSession() {
     if (ownsFd_) {
         ::close(fd_);
     }
+}
+
+std::optional<int> LogSession::Start(const std::optional<std::string>& station,
+                                     std::string_view option) {
+    if (station) {
+        Answer<NamedStation> read = ReadStation(*station);
+        if (const auto* refusal = std::get_if<Refusal>(&read)) {
+            Message(std::string(option) + ": " + refusal->message);
+            return Finish(SomeRefused);
+        }
+        station_ = std::get<NamedStation>(read);
+    }
+    if (!Open()) {
+        return Finish(WrongUsage);
+    }
+    return std::nullopt;
 }
 
 bool LogSession::Open() {
@@ -146,13 +157,8 @@ int LogSession::Finish() {
 }
 
 int LogSession::Finish(int status) {
-    out_.Flush();
-    if (out_.error() != 0) {
-        Message("cannot write the results: " + ErrorText(out_.error()));
-        status = WrongUsage;
-    }
-    err_.Flush();
-    return status;
+    return FinishOutputs(out_, err_, status,
+                         [this](std::string_view message) { Message(message); });
 }
 
 } // namespace tessera::cli

@@ -34,8 +34,14 @@ public:
     LogSession& operator=(const LogSession&) = delete;
     ~LogSession();
 
-    // Opens the log; false, after saying why, when it cannot be opened.
-    bool Open();
+    // Reads the station given with `option` (--from, --home), if one was, and opens the log.
+    // The exit status when either fails, after saying why; nothing when the log is open.
+    std::optional<int> Start(const std::optional<std::string>& station, std::string_view option);
+    // The station read, and where it stands.
+    const std::optional<NamedStation>& station() const { return station_; }
+    std::optional<Position> stationPosition() const {
+        return station_ ? std::optional<Position>(station_->position) : std::nullopt;
+    }
     // The descriptor the log is read from, to tell whether another file is the same.
     int fd() const { return fd_; }
     // Reads the whole log. Every contact goes to `contact` and every byte outside the records
@@ -62,6 +68,8 @@ public:
     const Options& options() const { return options_; }
 
 private:
+    bool Open();
+
     const Options& options_;
     const Streams& streams_;
     Output out_;
@@ -71,6 +79,7 @@ private:
     bool ownsFd_ = false;
     bool faulty_ = false;
     long records_ = 0;
+    std::optional<NamedStation> station_;
     logbook::LogReader reader_;
 };
 

@@ -22,10 +22,6 @@ namespace {
 
 constexpr std::string_view Program = "tessera-cli: ";
 
-std::string ErrorText(int error) {
-    return std::generic_category().message(error);
-}
-
 // One run over its entries: where results and messages go, and whether any entry was refused.
 class Session {
 public:
@@ -226,16 +222,26 @@ void Session::Message(std::string_view message, const RowLabel& label) {
 }
 
 int Session::Finish(int status) {
-    out_.Flush();
-    if (out_.error() != 0) {
-        Message("cannot write the results: " + ErrorText(out_.error()));
-        status = WrongUsage;
-    }
-    err_.Flush();
-    return status;
+    return FinishOutputs(out_, err_, status,
+                         [this](std::string_view message) { Message(message); });
 }
 
 } // namespace
+
+std::string ErrorText(int error) {
+    return std::generic_category().message(error);
+}
+
+int FinishOutputs(Output& results, Output& messages, int status,
+                  const std::function<void(std::string_view)>& say) {
+    results.Flush();
+    if (results.error() != 0) {
+        say("cannot write the results: " + ErrorText(results.error()));
+        status = WrongUsage;
+    }
+    messages.Flush();
+    return status;
+}
 
 int Run(std::span<const std::string_view> args, const Streams& streams) {
     const Invocation invocation = ParseArguments(args);

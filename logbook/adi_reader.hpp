@@ -47,18 +47,15 @@ namespace tessera::logbook {
 //   read, Field's, are not looked at);
 // - a record longer than MaxRecordBytes, or without <EOR> at the end of the file: the record is
 //   skipped (a longer one up to the next <EOR>, found as text).
-class AdiReader {
+class AdiReader : public RecordReader {
 public:
     AdiReader() = default;
     AdiReader(const AdiReader&) = delete;
     AdiReader& operator=(const AdiReader&) = delete;
 
-    // The next bytes of the file. Items handed out before stay valid until this call.
-    void Feed(std::string_view bytes);
-    // The file has no more bytes.
-    void FeedEnd();
-    // The next item: problems with a record come before the record.
-    RecordItem Next();
+    void Feed(std::string_view bytes) override;
+    void FeedEnd() override;
+    RecordItem Next() override;
 
 private:
     enum class Encoding { Undecided, Utf8, Windows1252 };

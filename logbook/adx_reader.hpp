@@ -28,19 +28,16 @@ namespace tessera::logbook {
 // declarations, which ADX has no use for, count as such a fault, so that no entity can make the
 // text grow. A field whose text passes MaxRecordBytes is ignored, and a record longer than that
 // is skipped.
-class AdxReader {
+class AdxReader : public RecordReader {
 public:
     AdxReader();
-    ~AdxReader();
+    ~AdxReader() override;
     AdxReader(const AdxReader&) = delete;
     AdxReader& operator=(const AdxReader&) = delete;
 
-    // The next bytes of the file. Items handed out before stay valid until this call.
-    void Feed(std::string_view bytes);
-    // The file has no more bytes.
-    void FeedEnd();
-    // The next item: problems with a record come before the record.
-    RecordItem Next();
+    void Feed(std::string_view bytes) override;
+    void FeedEnd() override;
+    RecordItem Next() override;
 
     // What expat calls back, through the parser's user data.
     struct Callbacks;

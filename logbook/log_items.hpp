@@ -65,4 +65,17 @@ struct LogEnd {
 // What a reader of one file format hands out, one at a time.
 using RecordItem = std::variant<RecordRead, LogProblem, LogText, NeedInput, LogEnd>;
 
+// A reader of one file format, fed the file's bytes a piece at a time as they come in.
+class RecordReader {
+public:
+    virtual ~RecordReader() = default;
+    // The next bytes of the file, once Next has asked for them. What was handed out before stays
+    // valid until this call.
+    virtual void Feed(std::string_view bytes) = 0;
+    // The file has no more bytes.
+    virtual void FeedEnd() = 0;
+    // The next item: the problems of a record come before the record.
+    virtual RecordItem Next() = 0;
+};
+
 } // namespace tessera::logbook

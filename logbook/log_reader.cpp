@@ -21,21 +21,17 @@ bool StartsWithNoCase(std::string_view text, std::string_view upper) {
 } // namespace
 
 void LogReader::Feed(std::string_view bytes) {
-    if (!format_) {
-        start_.append(bytes);
-    } else if (adi_) {
-        adi_->Feed(bytes);
+    if (reader_) {
+        reader_->Feed(bytes);
     } else {
-        adx_->Feed(bytes);
+        start_.append(bytes);
     }
 }
 
 void LogReader::FeedEnd() {
     atEnd_ = true;
-    if (adi_) {
-        adi_->FeedEnd();
-    } else if (adx_) {
-        adx_->FeedEnd();
+    if (reader_) {
+        reader_->FeedEnd();
     }
 }
 
@@ -53,19 +49,15 @@ bool LogReader::Decide() {
                   ? LogFormat::Adx
                   : LogFormat::Adi;
     if (format_ == LogFormat::Adi) {
-        adi_.emplace();
+        reader_ = std::make_unique<AdiReader>();
     } else {
-        adx_.emplace();
+        reader_ = std::make_unique<AdxReader>();
     }
     Feed(std::exchange(start_, {}));
     if (atEnd_) {
         FeedEnd();
     }
     return true;
-}
-
-RecordItem LogReader::NextRecordItem() {
-    return adi_ ? adi_->Next() : adx_->Next();
 }
 
 LogItem LogReader::Next() {
@@ -77,7 +69,7 @@ LogItem LogReader::Next() {
     if (!format_ && !Decide()) {
         return NeedInput{};
     }
-    RecordItem item = NextRecordItem();
+    RecordItem item = reader_->Next();
     if (auto* record = std::get_if<RecordRead>(&item)) {
         problems_.clear();
         ContactRead read{ReadContact(*record->fields, record->place, problems_), record->raw,

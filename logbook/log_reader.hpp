@@ -6,6 +6,7 @@
 #include "logbook/log_items.hpp"
 
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -61,14 +62,12 @@ public:
 
 private:
     bool Decide();
-    RecordItem NextRecordItem();
 
     std::optional<LogFormat> format_;
     // The first bytes, kept until they tell the form.
     std::string start_;
     bool atEnd_ = false;
-    std::optional<AdiReader> adi_;
-    std::optional<AdxReader> adx_;
+    std::unique_ptr<RecordReader> reader_;
     std::vector<LogProblem> problems_;
     std::deque<LogItem> ready_;
 };

@@ -57,6 +57,9 @@ std::string Message(const std::string& file, const std::string& text) {
     return "tessera-cli: " + file + ": " + text + "\n";
 }
 
+// What a usage error ends with.
+const std::string Try = "\nTry 'tessera-cli --help'.\n";
+
 constexpr const char* Early = "1 contact from before 1983-01-01, when the award began: not counted";
 
 TEST(LogCommandTest, GridsOfTheExampleLog) {
@@ -169,28 +172,20 @@ TEST(LogCommandTest, MisusesAndFilesThatCannotBeRead) {
         std::string err;
         int status;
     } cases[] = {
-        {{"log", "a.adi", "b.adi"},
-         "give one log file, or \"-\" for standard input\nTry 'tessera-cli --help'.\n",
-         2},
+        {{"log", "a.adi", "b.adi"}, "give one log file, or \"-\" for standard input" + Try, 2},
         {{"grids", "--from", "FN31"},
-         "--from gives the local station of bearing and log, not grids\nTry 'tessera-cli "
-         "--help'.\n",
+         "--from gives the local station of bearing and log, not grids" + Try,
          2},
-        {{"log", "--home", "FN31"},
-         "--home draws the award's circle of grids, not log\nTry 'tessera-cli --help'.\n",
-         2},
-        {{"log", "--list"},
-         "--list adds the grids to grids, not log\nTry 'tessera-cli --help'.\n",
-         2},
+        {{"log", "--home", "FN31"}, "--home draws the award's circle of grids, not log" + Try, 2},
+        {{"log", "--list"}, "--list adds the grids to grids, not log" + Try, 2},
         {{"grids", "--write-adif", "out.adi"},
-         "--write-adif writes the log of log, not grids\nTry 'tessera-cli --help'.\n",
+         "--write-adif writes the log of log, not grids" + Try,
          2},
         {{"locator", "--list", "FN31"},
-         "--home, --list and --write-adif belong to log and grids\nTry 'tessera-cli --help'.\n",
+         "--home, --list and --write-adif belong to log and grids" + Try,
          2},
         {{"grids", "--stations", "local.txt"},
-         "--stations gives stations for locator and bearing, not a log\nTry 'tessera-cli "
-         "--help'.\n",
+         "--stations gives stations for locator and bearing, not a log" + Try,
          2},
         {{"log", "/nonexistent/log.adi"},
          "cannot open \"/nonexistent/log.adi\": No such file or directory\n",
