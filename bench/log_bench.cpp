@@ -194,11 +194,11 @@ int main(int argc, char** argv) {
     return tessera::bench::RunWithRatios(
         argc, argv,
         {
-            Ratio{"BM_Command/grids", "BM_FindRecordEnds", "finding the <EOR>s with memchr"},
-            Ratio{"BM_Command/log", "BM_FindRecordEnds", "finding the <EOR>s with memchr"},
+            Ratio{"BM_Command/grids", "BM_FindRecordEnds", "grids / finding the <EOR>s"},
+            Ratio{"BM_Command/log", "BM_FindRecordEnds", "log / finding the <EOR>s"},
             Ratio{"BM_Command/grids_json_list", "BM_FindRecordEnds",
-                  "finding the <EOR>s with memchr"},
-            Ratio{"BM_Command/log_json", "BM_FindRecordEnds", "finding the <EOR>s with memchr"},
-            Ratio{"BM_WriteAdif", "BM_FindRecordEnds", "finding the <EOR>s with memchr"},
+                  "grids --json --home / finding the <EOR>s"},
+            Ratio{"BM_Command/log_json", "BM_FindRecordEnds", "log --json / finding the <EOR>s"},
+            Ratio{"BM_WriteAdif", "BM_FindRecordEnds", "log --write-adif / finding the <EOR>s"},
         });
 }
