@@ -62,6 +62,9 @@ std::optional<UsageError> LogConflict(const Options& options) {
     if (options.writeAdif && !log) {
         return UsageError{"--write-adif writes the log of log, not grids"};
     }
+    if (options.writeAdif == "-") {
+        return UsageError{"--write-adif needs a file: standard output takes the rows"};
+    }
     return std::nullopt;
 }
 
