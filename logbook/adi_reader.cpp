@@ -1,10 +1,10 @@
 #include "logbook/adi_reader.hpp"
 
 #include "locator/utf8.hpp"
+#include "logbook/ascii.hpp"
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <utility>
 
 namespace tessera::logbook {
@@ -42,13 +42,6 @@ bool IsLetterOrDigit(char c) {
     return IsDigit(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
-bool IsMarker(std::string_view name, std::string_view marker) {
-    return name.size() == marker.size() &&
-           std::equal(name.begin(), name.end(), marker.begin(), [](char c, char m) {
-               return (c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c) == m;
-           });
-}
-
 // Where the next "<" stands from `from` on, or the end: most often a byte or two away, which a
 // look at each byte finds sooner than memchr.
 std::size_t NextTag(std::string_view text, std::size_t from) {
@@ -71,10 +64,6 @@ bool IsWellFormedUtf8(std::string_view bytes) {
         bytes.remove_prefix(length);
     }
     return true;
-}
-
-bool IsBlank(std::string_view text) {
-    return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
 }
 
 } // namespace
@@ -303,7 +292,7 @@ void AdiReader::KeepField(const Tag& tag, std::size_t tagAt, std::size_t from, s
     if (!fields_.Set(*field, text, OffsetOf(tagAt))) {
         Problem(tagAt,
                 std::string(FieldName(*field)) + " again in the record: the first value is kept");
-    } else if (*field == Field::Distance && IsBlank(text)) {
+    } else if (*field == Field::Distance && Trimmed(text).empty()) {
         emptyDistance_ = DistanceSlot{tagAt - start_, end - start_};
     }
 }
@@ -346,14 +335,14 @@ AdiReader::Segment AdiReader::ReadSegment() {
             pos = at + 1;
             continue;
         }
-        const bool marker = IsMarker(tag.name, "EOR") || IsMarker(tag.name, "EOH");
+        const bool marker = SameNoCase(tag.name, "EOR") || SameNoCase(tag.name, "EOH");
         // A tag without data (<EOF>, <APP_LoTW_EOF>) starts no record.
         if (!sawTag && (marker || tag.length >= 0)) {
             sawTag = true;
             segment.firstTag = at;
         }
         if (marker) {
-            segment.kind = IsMarker(tag.name, "EOR") ? Segment::Record : Segment::Header;
+            segment.kind = SameNoCase(tag.name, "EOR") ? Segment::Record : Segment::Header;
             segment.end = tag.end;
             if (emptyDistance_) {
                 segment.distance = emptyDistance_;
@@ -399,7 +388,7 @@ RecordItem AdiReader::Skip() {
     const std::string_view rest = std::string_view(buffer_).substr(start_);
     for (std::size_t at = rest.find('<'); at != std::string_view::npos;
          at = rest.find('<', at + 1)) {
-        if (IsMarker(rest.substr(at + 1, 4), "EOR>")) {
+        if (SameNoCase(rest.substr(at + 1, 4), "EOR>")) {
             skipping_ = false;
             const std::string_view text = Pending(start_ + at + 5);
             start_ += at + 5;

@@ -1,6 +1,7 @@
 #include "logbook/adx_reader.hpp"
 
 #include "locator/utf8.hpp"
+#include "logbook/ascii.hpp"
 
 #include <algorithm>
 #include <cstring>
@@ -15,17 +16,6 @@ constexpr std::size_t ParsePiece = 64 * 1024;
 // What a new parser reads before the file's own bytes when reading goes on after a fault.
 constexpr std::string_view RestartPrefix = "<ADX><RECORDS>";
 constexpr std::string_view RecordTag = "<RECORD";
-
-bool SameName(std::string_view name, std::string_view upper) {
-    return name.size() == upper.size() &&
-           std::equal(name.begin(), name.end(), upper.begin(), [](char c, char u) {
-               return (c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c) == u;
-           });
-}
-
-bool IsBlank(std::string_view text) {
-    return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
-}
 
 } // namespace
 
@@ -52,7 +42,7 @@ struct AdxReader::Callbacks {
     }
     static int Encoding(void*, const XML_Char* name, XML_Encoding* info) {
         const std::string_view encoding(name);
-        if (!SameName(encoding, "WINDOWS-1252") && !SameName(encoding, "CP1252")) {
+        if (!SameNoCase(encoding, "WINDOWS-1252") && !SameNoCase(encoding, "CP1252")) {
             return XML_STATUS_ERROR;
         }
         for (int byte = 0; byte < 256; ++byte) {
@@ -133,10 +123,10 @@ void AdxReader::StartElement(std::string_view name) {
         return;
     }
     if (!inRecord_) {
-        if (SameName(name, "HEADER")) {
+        if (SameNoCase(name, "HEADER")) {
             inHeader_ = true;
             headerDepth_ = depth_;
-        } else if (SameName(name, "RECORD")) {
+        } else if (SameNoCase(name, "RECORD")) {
             inRecord_ = true;
             overlong_ = false;
             recordDepth_ = depth_;
@@ -193,7 +183,7 @@ void AdxReader::EndElement() {
         if (!fields_.Set(*field_, text_, fieldOffset_)) {
             Problem(fieldOffset_, std::string(FieldName(*field_)) +
                                       " again in the record: the first value is kept");
-        } else if (*field_ == Field::Distance && IsBlank(text_)) {
+        } else if (*field_ == Field::Distance && Trimmed(text_).empty()) {
             emptyDistance_.emplace(fieldOffset_, end);
         }
         return;

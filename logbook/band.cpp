@@ -1,23 +1,16 @@
 #include "logbook/band.hpp"
 
+#include "logbook/ascii.hpp"
+
 #include <algorithm>
 
 namespace tessera::logbook {
 
-namespace {
-
-char Lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-} // namespace
+namespace {} // namespace
 
 std::optional<CountBand> BandNamed(std::string_view name) {
     for (std::size_t i = 0; i < Bands.size(); ++i) {
-        const std::string_view known = Bands[i].name;
-        if (known.size() == name.size() &&
-            std::equal(known.begin(), known.end(), name.begin(),
-                       [](char k, char c) { return k == Lower(c); })) {
+        if (SameNoCase(Bands[i].name, name)) {
             return CountBand{i};
         }
     }

@@ -1,5 +1,7 @@
 #include "logbook/contact.hpp"
 
+#include "logbook/ascii.hpp"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -9,28 +11,9 @@ namespace tessera::logbook {
 
 namespace {
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
-// Without the blanks and line breaks around it, which loggers leave in values.
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && IsBlank(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
-bool IsOneOf(std::string_view text, std::initializer_list<std::string_view> upper) {
-    return std::any_of(upper.begin(), upper.end(), [text](std::string_view u) {
-        return u.size() == text.size() &&
-               std::equal(text.begin(), text.end(), u.begin(), [](char c, char k) {
-                   return (c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c) == k;
-               });
-    });
+bool IsOneOf(std::string_view text, std::initializer_list<std::string_view> values) {
+    return std::any_of(values.begin(), values.end(),
+                       [text](std::string_view value) { return SameNoCase(text, value); });
 }
 
 bool AllDigits(std::string_view text) {

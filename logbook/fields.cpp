@@ -1,5 +1,7 @@
 #include "logbook/fields.hpp"
 
+#include "logbook/ascii.hpp"
+
 #include <algorithm>
 #include <cstdint>
 
@@ -14,10 +16,6 @@ constexpr std::array<std::string_view, FieldCount> Names = {
     "PROP_MODE",  "SAT_NAME",      "QSL_RCVD",          "LOTW_QSL_RCVD",
     "DISTANCE",
 };
-
-char Upper(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
 
 } // namespace
 
@@ -53,8 +51,7 @@ std::optional<Field> FieldNamed(std::string_view name) {
         return std::nullopt;
     }
     for (const std::uint8_t i : ByLengthAndLetter[name.size()][name[0] & 31]) {
-        if (i != NoField && std::equal(name.begin(), name.end(), Names[i].begin(),
-                                       [](char c, char known) { return Upper(c) == known; })) {
+        if (i != NoField && SameNoCase(name, Names[i])) {
             return static_cast<Field>(i);
         }
     }

@@ -1,5 +1,6 @@
 #include "logbook/grid.hpp"
 
+#include "logbook/ascii.hpp"
 #include "logbook/fields.hpp"
 
 #include <algorithm>
@@ -24,14 +25,6 @@ struct CharacterFault {
     std::string_view rule;
 };
 
-char Upper(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-char Lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 std::variant<NamedPlace, CharacterFault> ReadLocatorText(std::string_view text) {
     struct Pair {
         char first;
@@ -50,7 +43,7 @@ std::variant<NamedPlace, CharacterFault> ReadLocatorText(std::string_view text) 
     }};
     for (std::size_t i = 0; i < text.size() && i < 2 * Pairs.size(); ++i) {
         const Pair& pair = Pairs[i / 2];
-        if (Upper(text[i]) < pair.first || Upper(text[i]) > pair.last) {
+        if (AsciiUpper(text[i]) < pair.first || AsciiUpper(text[i]) > pair.last) {
             return CharacterFault{i + 1, pair.rule};
         }
     }
@@ -60,12 +53,12 @@ std::variant<NamedPlace, CharacterFault> ReadLocatorText(std::string_view text) 
     NamedPlace place{{}, {-180, -90}};
     for (std::size_t i = 0; i < text.size(); i += 2) {
         const Pair& pair = Pairs[i / 2];
-        place.centre.longitude += (Upper(text[i]) - pair.first) * pair.longitude;
-        place.centre.latitude += (Upper(text[i + 1]) - pair.first) * pair.latitude;
+        place.centre.longitude += (AsciiUpper(text[i]) - pair.first) * pair.longitude;
+        place.centre.latitude += (AsciiUpper(text[i + 1]) - pair.first) * pair.latitude;
         // Upper-case fields, lower-case subsquares: the letters of the odd pairs.
         const bool lower = i / 2 % 2 == 0 && i > 0;
-        place.text += lower ? Lower(text[i]) : Upper(text[i]);
-        place.text += lower ? Lower(text[i + 1]) : Upper(text[i + 1]);
+        place.text += lower ? AsciiLower(text[i]) : AsciiUpper(text[i]);
+        place.text += lower ? AsciiLower(text[i + 1]) : AsciiUpper(text[i + 1]);
     }
     const Pair& last = Pairs[text.size() / 2 - 1];
     place.centre.longitude += last.longitude / 2;
@@ -120,7 +113,7 @@ std::string Grid4::Text() const {
 
 GridReading ReadLogGrid(std::string_view text) {
     for (std::size_t i = 0; i < 2 && i < text.size(); ++i) {
-        if (Upper(text[i]) == 'S') {
+        if (AsciiUpper(text[i]) == 'S') {
             return Fault(text, i, "the field is a letter A-R");
         }
     }
@@ -146,8 +139,8 @@ GridReading ReadLogGrid(std::string_view text) {
     const auto& place = std::get<NamedPlace>(reading);
     LogGrid grid{place.text + std::string(text.substr(locator.size())), std::nullopt, place.centre};
     if (text.size() >= 4) {
-        grid.square = Grid4::At((Upper(text[0]) - 'A') * 10 + (text[2] - '0'),
-                                (Upper(text[1]) - 'A') * 10 + (text[3] - '0'));
+        grid.square = Grid4::At((AsciiUpper(text[0]) - 'A') * 10 + (text[2] - '0'),
+                                (AsciiUpper(text[1]) - 'A') * 10 + (text[3] - '0'));
     }
     return grid;
 }

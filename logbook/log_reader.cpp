@@ -1,5 +1,7 @@
 #include "logbook/log_reader.hpp"
 
+#include "logbook/ascii.hpp"
+
 #include <algorithm>
 #include <utility>
 
@@ -10,13 +12,6 @@ namespace {
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 // A log that starts with more blanks than this is not looked at any further to tell its form.
 constexpr std::size_t MostLeadingBytes = 4096;
-
-bool StartsWithNoCase(std::string_view text, std::string_view upper) {
-    return text.size() >= upper.size() &&
-           std::equal(upper.begin(), upper.end(), text.begin(), [](char u, char c) {
-               return (c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c) == u;
-           });
-}
 
 } // namespace
 
@@ -45,9 +40,10 @@ bool LogReader::Decide() {
     if (text.size() < Declaration.size() && !atEnd_ && start_.size() < MostLeadingBytes) {
         return false;
     }
-    format_ = StartsWithNoCase(text, Declaration) || StartsWithNoCase(text, "<ADX")
-                  ? LogFormat::Adx
-                  : LogFormat::Adi;
+    const auto startsWith = [text](std::string_view start) {
+        return SameNoCase(text.substr(0, start.size()), start);
+    };
+    format_ = startsWith(Declaration) || startsWith("<ADX") ? LogFormat::Adx : LogFormat::Adi;
     if (format_ == LogFormat::Adi) {
         reader_ = std::make_unique<AdiReader>();
     } else {
