@@ -1,6 +1,8 @@
 #include "bench/bench_report.hpp"
 #include "bench/random_inputs.hpp"
 #include "locator/bearing.hpp"
+#include "locator/constants.hpp"
+#include "locator/sign.hpp"
 
 #include <benchmark/benchmark.h>
 #include <cmath>
@@ -19,28 +21,21 @@ void BM_ComputeBearing(benchmark::State& state) {
     Cycle pairs(RandomStationPairs());
     for (auto _ : state) {
         const StationPair& s = pairs.Next();
-        benchmark::DoNotOptimize(
-            ComputeBearing(s.numbers, s.localNorth, s.localWest, s.distantNorth, s.distantWest));
+        benchmark::DoNotOptimize(ComputeBearing(s.local, s.distant));
     }
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_ComputeBearing);
 
-double Sgn(double v) {
-    return (v > 0) - (v < 0);
-}
-
 // The bearing formula as it stands, step by step, with none of the library's care: no same-place
 // test, no pole, no cosine held within -1 to 1, no division by zero avoided; each sine and
 // cosine of a latitude is taken once.
 BearingResult BareBearing(const StationPair& s) {
-    constexpr double Pi = 3.141592;
-    constexpr double R = Pi / 180;
-    const BearingNumbers& n = s.numbers;
-    const double latitudeL = s.localNorth ? n.LocalLatitude : -n.LocalLatitude;
-    const double westL = s.localWest ? n.LocalLongitude : -n.LocalLongitude;
-    const double latitudeD = s.distantNorth ? n.DistantLatitude : -n.DistantLatitude;
-    const double westD = s.distantWest ? n.DistantLongitude : -n.DistantLongitude;
+    constexpr double R = DegreesToRadians;
+    const double latitudeL = s.local.latitude;
+    const double westL = -s.local.longitude;
+    const double latitudeD = s.distant.latitude;
+    const double westD = -s.distant.longitude;
     const double lambdaL = ((Sgn(westL - 0.0001) + 1) * 180 - westL) * R;
     const double lambdaD = ((Sgn(westD - 0.0001) + 1) * 180 - westD) * R;
     const double phiL = R * latitudeL;
@@ -57,17 +52,16 @@ BearingResult BareBearing(const StationPair& s) {
         y < -0.9999999 ? Pi : std::atan(std::sqrt(1 - y * y) / y) + (1 - Sgn(y)) * Pi / 2;
     theta = Sgn(delta - Pi) * theta * Sgn(Pi - c);
     theta = theta + (1 - Sgn(theta)) * Pi;
-    const double kilometers = std::floor(c * 6356.775 + 0.5);
+    const double kilometers = std::floor(c * EarthRadiusKilometers + 0.5);
     return {std::floor(theta / R + 0.5), kilometers,
-            static_cast<std::int16_t>(std::floor(kilometers * 0.62137)), false};
+            static_cast<std::int16_t>(std::floor(kilometers * MilesPerKilometer)), false};
 }
 
 void BM_ComputeBearingFloor(benchmark::State& state) {
     // The floor is only a floor if it computes the same results on these inputs.
     int differing = 0;
     for (const StationPair& s : RandomStationPairs()) {
-        differing += BareBearing(s) != ComputeBearing(s.numbers, s.localNorth, s.localWest,
-                                                      s.distantNorth, s.distantWest);
+        differing += BareBearing(s) != ComputeBearing(s.local, s.distant);
     }
     if (differing != 0) {
         state.SetLabel(std::to_string(differing) + " results differ from ComputeBearing");
@@ -85,8 +79,7 @@ void BM_ValidateAndComputeBearing(benchmark::State& state) {
     for (auto _ : state) {
         const BearingCheckResult checked = ValidateBearingEntry(entry);
         const auto& passed = std::get<bearing::Passed>(checked);
-        benchmark::DoNotOptimize(ComputeBearing(passed.Numbers, entry.LocalNorth, entry.LocalWest,
-                                                entry.DistantNorth, entry.DistantWest));
+        benchmark::DoNotOptimize(ComputeBearing(passed.Local, passed.Distant));
     }
     state.SetItemsProcessed(state.iterations());
 }
@@ -99,14 +92,10 @@ void BM_HamlibQrb(benchmark::State& state) {
     Cycle pairs(RandomStationPairs());
     for (auto _ : state) {
         const StationPair& s = pairs.Next();
-        const BearingNumbers& n = s.numbers;
         double distance = 0;
         double azimuth = 0;
-        benchmark::DoNotOptimize(qrb(s.localWest ? -n.LocalLongitude : n.LocalLongitude,
-                                     s.localNorth ? n.LocalLatitude : -n.LocalLatitude,
-                                     s.distantWest ? -n.DistantLongitude : n.DistantLongitude,
-                                     s.distantNorth ? n.DistantLatitude : -n.DistantLatitude,
-                                     &distance, &azimuth));
+        benchmark::DoNotOptimize(qrb(s.local.longitude, s.local.latitude, s.distant.longitude,
+                                     s.distant.latitude, &distance, &azimuth));
         benchmark::DoNotOptimize(distance);
         benchmark::DoNotOptimize(azimuth);
     }

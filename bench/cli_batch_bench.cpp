@@ -146,9 +146,8 @@ void BM_Library_bearing(benchmark::State& state) {
         for (int i = 0; i < BatchLines; ++i) {
             const BearingEntry& e = entries[i % entries.size()];
             const BearingCheckResult result = ValidateBearingEntry(e);
-            benchmark::DoNotOptimize(ComputeBearingPaths(std::get<bearing::Passed>(result).Numbers,
-                                                         e.LocalNorth, e.LocalWest, e.DistantNorth,
-                                                         e.DistantWest));
+            const auto& passed = std::get<bearing::Passed>(result);
+            benchmark::DoNotOptimize(ComputeBearingPaths(passed.Local, passed.Distant));
         }
     }
     state.SetItemsProcessed(state.iterations() * BatchLines);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "locator/bearing.hpp"
 #include "locator/position.hpp"
+#include "locator/sign.hpp"
 
 #include <cstddef>
 #include <random>
@@ -34,30 +34,34 @@ inline const std::vector<Position>& RandomPositions() {
     return positions;
 }
 
-// 6-character locators as operators type them: fields and squares upper case, subsquares lower.
-inline const std::vector<std::string>& RandomLocators() {
-    static const std::vector<std::string> locators = [] {
+// Locators of 6 or 10 characters as operators type them: fields and squares upper case,
+// subsquares and extended subsquares lower case.
+inline const std::vector<std::string>& RandomLocators(std::size_t length = 6) {
+    static const auto draw = [](std::size_t characters) {
         std::uniform_int_distribution<int> field(0, 17);
-        std::uniform_int_distribution<int> square(0, 9);
-        std::uniform_int_distribution<int> subsquare(0, 23);
+        std::uniform_int_distribution<int> digit(0, 9);
+        std::uniform_int_distribution<int> letter(0, 23);
         std::vector<std::string> drawn(InputCount);
         for (std::string& l : drawn) {
             auto& g = Generator();
-            l = {char('A' + field(g)),  char('A' + field(g)),     char('0' + square(g)),
-                 char('0' + square(g)), char('a' + subsquare(g)), char('a' + subsquare(g))};
+            l = {char('A' + field(g)), char('A' + field(g)),  char('0' + digit(g)),
+                 char('0' + digit(g)), char('a' + letter(g)), char('a' + letter(g)),
+                 char('0' + digit(g)), char('0' + digit(g)),  char('a' + letter(g)),
+                 char('a' + letter(g))};
+            l.resize(characters);
         }
         return drawn;
-    }();
-    return locators;
+    };
+    static const std::vector<std::string> six = draw(6);
+    static const std::vector<std::string> ten = draw(10);
+    return length == 10 ? ten : six;
 }
 
-// Two stations as the bearing screen hands them over: unsigned numbers and four hemispheres.
+// Two stations as the bearing screen's checks hand them over, each box's number signed by its
+// own hemisphere choice.
 struct StationPair {
-    BearingNumbers numbers;
-    bool localNorth;
-    bool localWest;
-    bool distantNorth;
-    bool distantWest;
+    Position local;
+    Position distant;
 };
 
 inline const std::vector<StationPair>& RandomStationPairs() {
@@ -68,11 +72,13 @@ inline const std::vector<StationPair>& RandomStationPairs() {
         std::vector<StationPair> drawn(InputCount);
         for (StationPair& s : drawn) {
             auto& g = Generator();
-            s.numbers = {latitude(g), longitude(g), latitude(g), longitude(g)};
-            s.localNorth = hemisphere(g);
-            s.localWest = hemisphere(g);
-            s.distantNorth = hemisphere(g);
-            s.distantWest = hemisphere(g);
+            const double numbers[] = {latitude(g), longitude(g), latitude(g), longitude(g)};
+            const bool localNorth = hemisphere(g);
+            const bool localWest = hemisphere(g);
+            const bool distantNorth = hemisphere(g);
+            const bool distantWest = hemisphere(g);
+            s.local = {Signed(numbers[1], localWest), Signed(numbers[0], !localNorth)};
+            s.distant = {Signed(numbers[3], distantWest), Signed(numbers[2], !distantNorth)};
         }
         return drawn;
     }();

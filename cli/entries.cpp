@@ -2,12 +2,10 @@
 
 #include "cli/text.hpp"
 #include "locator/bearing.hpp"
-#include "locator/bearing_station.hpp"
 #include "locator/coordinate_entry.hpp"
 #include "locator/decimal_entry.hpp"
 #include "locator/entry_error.hpp"
 #include "locator/grid_locator.hpp"
-#include "locator/locator_position.hpp"
 
 #include <array>
 #include <cstddef>
@@ -117,29 +115,37 @@ Answer<Coordinates> CoordinatesOf(Fields fields, std::string_view prefix) {
     return Coordinates{second, first, secondHemisphere->negative, !firstHemisphere->negative};
 }
 
-enum class ScreenRule { Gps, Map };
+// Who chooses the length of a locator when the command line does not.
+enum class ScreenRule { Gps, Map, Decimal };
+
+LocatorPrecision ScreenPrecision(const Passed& passed, ScreenRule rule) {
+    LocatorChoice choice = LocatorChoice::Show6; // decimal degrees: every minute counts as filled
+    if (rule == ScreenRule::Gps) {
+        choice = GpsLocatorChoice(passed.longMinutesEmpty, passed.latMinutesEmpty);
+    } else if (rule == ScreenRule::Map) {
+        choice = MapLocatorChoice(passed.longMinutesEmpty, passed.longSecondsEmpty,
+                                  passed.latMinutesEmpty, passed.latSecondsEmpty);
+    }
+    return choice == LocatorChoice::Show6 ? LocatorPrecision::Subsquare : LocatorPrecision::Square;
+}
 
 Answer<LocatorRow> LocatorOfEntry(const EntryCheckResult& result, ScreenRule rule, BoxNames boxes,
-                                  std::span<const std::string_view> texts) {
+                                  std::span<const std::string_view> texts,
+                                  std::optional<LocatorPrecision> precision) {
     const auto* passed = std::get_if<Passed>(&result);
     if (passed == nullptr) {
         return RefusalOf(result, boxes, texts);
     }
-    const LocatorChoice choice =
-        rule == ScreenRule::Gps
-            ? GpsLocatorChoice(passed->longMinutesEmpty, passed->latMinutesEmpty)
-            : MapLocatorChoice(passed->longMinutesEmpty, passed->longSecondsEmpty,
-                               passed->latMinutesEmpty, passed->latSecondsEmpty);
-    LocatorPair pair = LocatorOf(passed->position);
-    return LocatorRow{choice == LocatorChoice::Show6 ? std::move(pair.six) : std::move(pair.four),
-                      passed->position};
+    const LocatorPrecision length = precision ? *precision : ScreenPrecision(*passed, rule);
+    return LocatorRow{LocatorOf(passed->position, length), passed->position};
 }
 
 Answer<LocatorRow> LocatorOfDecimal(const DecimalEntry& entry, std::string_view latitudeField,
-                                    std::string_view longitudeField) {
-    // Every minute counts as filled, so the GPS rule shows the 6 characters.
+                                    std::string_view longitudeField,
+                                    std::optional<LocatorPrecision> precision) {
     const std::array texts{latitudeField, longitudeField};
-    return LocatorOfEntry(ValidateDecimalEntry(entry), ScreenRule::Gps, {DecimalBoxes, 2}, texts);
+    return LocatorOfEntry(ValidateDecimalEntry(entry), ScreenRule::Decimal, {DecimalBoxes, 2},
+                          texts, precision);
 }
 
 struct SignedText {
@@ -154,23 +160,24 @@ SignedText WithoutSign(std::string_view field) {
     return {field, false};
 }
 
-Answer<LocatorRow> LocatorOfSignedDegrees(Fields fields) {
+Answer<LocatorRow> LocatorOfSignedDegrees(Fields fields,
+                                          std::optional<LocatorPrecision> precision) {
     const SignedText longitude = WithoutSign(fields[0]);
     const SignedText latitude = WithoutSign(fields[1]);
-    return LocatorOfDecimal({.latitude = std::string(latitude.text),
-                             .longitude = std::string(longitude.text),
+    return LocatorOfDecimal({.latitude = latitude.text,
+                             .longitude = longitude.text,
                              .north = !latitude.negative,
                              .west = longitude.negative},
-                            fields[1], fields[0]);
+                            fields[1], fields[0], precision);
 }
 
-Answer<LocatorRow> LocatorOfCoordinates(const Coordinates& c) {
+Answer<LocatorRow> LocatorOfCoordinates(const Coordinates& c,
+                                        std::optional<LocatorPrecision> precision) {
     const Fields lon = c.longitude;
     const Fields lat = c.latitude;
     switch (lon.size()) {
     case 1:
-        return LocatorOfDecimal({std::string(lat[0]), std::string(lon[0]), c.north, c.west}, lat[0],
-                                lon[0]);
+        return LocatorOfDecimal({lat[0], lon[0], c.north, c.west}, lat[0], lon[0], precision);
     case 2: {
         const std::array texts{lon[0], lon[1], lat[0], lat[1]};
         const GpsEntry entry{std::string(lon[0]),
@@ -179,7 +186,8 @@ Answer<LocatorRow> LocatorOfCoordinates(const Coordinates& c) {
                              std::string(lat[1]),
                              c.west,
                              c.north};
-        return LocatorOfEntry(ValidateGpsEntry(entry), ScreenRule::Gps, {GpsBoxes, 3}, texts);
+        return LocatorOfEntry(ValidateGpsEntry(entry), ScreenRule::Gps, {GpsBoxes, 3}, texts,
+                              precision);
     }
     default: {
         const std::array texts{lon[0], lon[1], lon[2], lat[0], lat[1], lat[2]};
@@ -191,7 +199,8 @@ Answer<LocatorRow> LocatorOfCoordinates(const Coordinates& c) {
                              std::string(lat[2]),
                              c.west,
                              c.north};
-        return LocatorOfEntry(ValidateMapEntry(entry), ScreenRule::Map, {MapBoxes, 4}, texts);
+        return LocatorOfEntry(ValidateMapEntry(entry), ScreenRule::Map, {MapBoxes, 4}, texts,
+                              precision);
     }
     }
 }
@@ -201,48 +210,53 @@ std::string_view SidePrefix(Side side) {
     return side == Side::Local ? "local " : "distant ";
 }
 
-Answer<Located> Locate(std::string_view text, std::string_view label) {
-    LocatorOutcome outcome = LocateStation(text);
-    if (auto* located = std::get_if<Located>(&outcome)) {
-        return std::move(*located);
+// A typed locator read once: its square, or a refusal that names the character and the pair it
+// breaks, or the length.
+Answer<GridSquare> SquareOf(std::string_view text, std::string_view label) {
+    LocatorReading reading = ReadLocator(text);
+    if (auto* square = std::get_if<GridSquare>(&reading)) {
+        return std::move(*square);
     }
-    if (std::holds_alternative<TooShort>(outcome)) {
-        return Refusal{Concat(
-            {label, " ", Quoted(text), " is too short: a grid locator has 4 or 6 characters"})};
+    const auto& fault = std::get<LocatorFault>(reading);
+    const std::string rule(FaultRule(fault));
+    if (fault.character > 0) {
+        return Refusal{Concat({"character ", std::to_string(fault.character), " of ", label, " ",
+                               Quoted(text), ": ", rule})};
     }
-    return Refusal{Concat({label, " ", Quoted(text), ": ", LocatorErrorMessage})};
+    return Refusal{Concat({label, " ", Quoted(text), " has ", std::to_string(fault.length),
+                           fault.length == 1 ? " character: " : " characters: ", rule})};
 }
 
-// A station's numbers and hemisphere choices once it has passed its checks.
-Answer<BearingStation> Resolve(const GivenStation& given, Side side) {
+// A station's position once it has passed its checks.
+Answer<Position> Resolve(const GivenStation& given, Side side) {
     if (const auto* locator = std::get_if<GivenLocator>(&given)) {
-        const std::optional<Position> position = LocatorPosition(locator->text);
-        const auto label = [side] { return Concat({SidePrefix(side), "locator"}); };
-        if (!position) {
-            return std::get<Refusal>(Locate(locator->text, label()));
+        const std::string label = Concat({SidePrefix(side), "locator"});
+        Answer<GridSquare> square = SquareOf(locator->text, label);
+        if (auto* refusal = std::get_if<Refusal>(&square)) {
+            return std::move(*refusal);
         }
-        if (!WithinBearingLimits(*position)) {
-            return Refusal{Concat({label(), " ", Quoted(locator->text),
+        // Between stations the whole square counts: its centre, at every length.
+        const Position centre = std::get<GridSquare>(square).centre;
+        if (!WithinBearingLimits(centre)) {
+            return Refusal{Concat({label, " ", Quoted(locator->text),
                                    " lies beyond 180 degrees of longitude or 90 of latitude"})};
         }
-        return BearingStationOf(*position);
+        return centre;
     }
-    const auto& c = std::get<GivenCoordinates>(given);
-    const EntryCheckResult result =
-        ValidateDecimalEntry({std::string(c.latitude), std::string(c.longitude), c.north, c.west});
+    const auto& c = std::get<DecimalEntry>(given);
+    const EntryCheckResult result = ValidateDecimalEntry(c);
     if (const auto* passed = std::get_if<Passed>(&result)) {
-        return BearingStationOf(passed->position);
+        return passed->position;
     }
     const auto names = std::span(BearingBoxes).subspan(side == Side::Local ? 0 : 2, 2);
     const std::array texts{c.latitude, c.longitude};
     return RefusalOf(result, {names, 2}, texts);
 }
 
-Answer<BearingPaths> BearingOfCoordinates(const GivenCoordinates& l, const GivenCoordinates& d) {
-    const BearingTexts texts{l.latitude, l.longitude, d.latitude, d.longitude};
-    const BearingCheckResult result = ValidateBearingTexts(texts);
+Answer<BearingPaths> BearingOfCoordinates(const DecimalEntry& l, const DecimalEntry& d) {
+    const BearingCheckResult result = ValidateBearingEntry(l, d);
     if (const auto* passed = std::get_if<bearing::Passed>(&result)) {
-        return ComputeBearingPaths(passed->Numbers, l.north, l.west, d.north, d.west);
+        return ComputeBearingPaths(passed->Local, passed->Distant);
     }
     if (const auto* missing = std::get_if<bearing::MissingEntry>(&result)) {
         if (missing->AllEmpty) {
@@ -253,29 +267,27 @@ Answer<BearingPaths> BearingOfCoordinates(const GivenCoordinates& l, const Given
     }
     const auto& error = std::get<bearing::EntryError>(result);
     const auto box = static_cast<std::size_t>(error.Box) - 1;
+    const std::array texts{l.latitude, l.longitude, d.latitude, d.longitude};
     return BoxRefusal(BearingBoxes[box], texts[box], error.Code);
 }
 
 // `fixed` is the local station already checked, when it was given once for every entry.
 Answer<BearingPaths> BearingOf(const GivenStation& local, const GivenStation& distant,
-                               const BearingStation* fixed) {
-    const auto* localCoordinates = std::get_if<GivenCoordinates>(&local);
-    const auto* distantCoordinates = std::get_if<GivenCoordinates>(&distant);
+                               const Position* fixed) {
+    const auto* localCoordinates = std::get_if<DecimalEntry>(&local);
+    const auto* distantCoordinates = std::get_if<DecimalEntry>(&distant);
     if (localCoordinates != nullptr && distantCoordinates != nullptr) {
         return BearingOfCoordinates(*localCoordinates, *distantCoordinates);
     }
-    Answer<BearingStation> l = fixed != nullptr ? *fixed : Resolve(local, Side::Local);
+    Answer<Position> l = fixed != nullptr ? *fixed : Resolve(local, Side::Local);
     if (auto* refusal = std::get_if<Refusal>(&l)) {
         return std::move(*refusal);
     }
-    Answer<BearingStation> d = Resolve(distant, Side::Distant);
+    Answer<Position> d = Resolve(distant, Side::Distant);
     if (auto* refusal = std::get_if<Refusal>(&d)) {
         return std::move(*refusal);
     }
-    const auto& ls = std::get<BearingStation>(l);
-    const auto& ds = std::get<BearingStation>(d);
-    return ComputeBearingPaths({ls.latitude, ls.longitude, ds.latitude, ds.longitude}, ls.north,
-                               ls.west, ds.north, ds.west);
+    return ComputeBearingPaths(std::get<Position>(l), std::get<Position>(d));
 }
 
 bool StartsWithLetter(std::string_view field) {
@@ -305,7 +317,7 @@ std::optional<Answer<GivenStation>> TakeStation(Fields& fields, Side side) {
         return std::move(*refusal);
     }
     const auto& c = std::get<Coordinates>(coordinates);
-    return GivenCoordinates{c.latitude[0], c.longitude[0], c.north, c.west};
+    return DecimalEntry{c.latitude[0], c.longitude[0], c.north, c.west};
 }
 
 Refusal FieldCount(std::string_view expected, std::size_t found) {
@@ -330,10 +342,10 @@ void SplitFields(std::string_view line, std::vector<std::string_view>& fields) {
     fields.push_back(line.substr(start));
 }
 
-Answer<LocatorRow> LocatorOfFields(Fields fields) {
+Answer<LocatorRow> LocatorOfFields(Fields fields, std::optional<LocatorPrecision> precision) {
     switch (fields.size()) {
     case 2:
-        return LocatorOfSignedDegrees(fields);
+        return LocatorOfSignedDegrees(fields, precision);
     case 4:
     case 6:
     case 8: {
@@ -341,18 +353,27 @@ Answer<LocatorRow> LocatorOfFields(Fields fields) {
         if (auto* refusal = std::get_if<Refusal>(&coordinates)) {
             return std::move(*refusal);
         }
-        return LocatorOfCoordinates(std::get<Coordinates>(coordinates));
+        return LocatorOfCoordinates(std::get<Coordinates>(coordinates), precision);
     }
     default:
         return FieldCount("2, 4, 6 or 8 fields for a position", fields.size());
     }
 }
 
-Answer<Located> PositionOfFields(Fields fields) {
+Answer<Located> PositionOfFields(Fields fields, bool centre) {
     if (fields.size() != 1) {
         return FieldCount("one locator", fields.size());
     }
-    return Locate(fields[0], "locator");
+    Answer<GridSquare> read = SquareOf(fields[0], "locator");
+    if (auto* refusal = std::get_if<Refusal>(&read)) {
+        return std::move(*refusal);
+    }
+    auto& square = std::get<GridSquare>(read);
+    const Position point = centre ? square.centre : StationPosition(square);
+    for (char& c : square.text) {
+        c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    }
+    return Located{std::move(square.text), point, DescribePosition(point)};
 }
 
 Answer<FixedStation> FixStation(Fields fields, Side side) {
@@ -365,11 +386,11 @@ Answer<FixedStation> FixStation(Fields fields, Side side) {
         return std::move(*refusal);
     }
     const auto& given = std::get<GivenStation>(*taken);
-    Answer<BearingStation> station = Resolve(given, side);
-    if (auto* refusal = std::get_if<Refusal>(&station)) {
+    Answer<Position> position = Resolve(given, side);
+    if (auto* refusal = std::get_if<Refusal>(&position)) {
         return std::move(*refusal);
     }
-    return FixedStation{given, std::get<BearingStation>(station)};
+    return FixedStation{given, std::get<Position>(position)};
 }
 
 Answer<BearingPaths> BearingOfFields(Fields fields, const FixedStation* local) {
@@ -391,7 +412,7 @@ Answer<BearingPaths> BearingOfFields(Fields fields, const FixedStation* local) {
         }
     }
     return BearingOf(std::get<GivenStation>(*first), std::get<GivenStation>(*second),
-                     local != nullptr ? &local->station : nullptr);
+                     local != nullptr ? &local->position : nullptr);
 }
 
 } // namespace tessera::cli

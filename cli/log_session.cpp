@@ -35,10 +35,8 @@ Answer<NamedStation> ReadStation(std::string_view text) {
     if (auto* refusal = std::get_if<Refusal>(&fixed)) {
         return std::move(*refusal);
     }
-    const BearingStation& station = std::get<FixedStation>(fixed).station;
-    const Position position{station.west ? -station.longitude : station.longitude,
-                            station.north ? station.latitude : -station.latitude};
-    return NamedStation{position, LocatorOf(position).six};
+    const Position position = std::get<FixedStation>(fixed).position;
+    return NamedStation{position, LocatorOf(position, LocatorPrecision::Subsquare)};
 }
 
 LogSession::LogSession(const Options& options, const Streams& streams)

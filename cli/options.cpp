@@ -3,6 +3,7 @@
 #include "cli/text.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <cstddef>
 
 namespace tessera::cli {
@@ -30,6 +31,25 @@ std::optional<Command> CommandNamed(std::string_view name) {
         return Command::Grids;
     }
     return std::nullopt;
+}
+
+// What an option that takes a value is missing without it.
+std::string_view ValueNeeded(std::string_view name) {
+    if (name == "--from" || name == "--home") {
+        return " needs a station";
+    }
+    return name == "--precision" ? " needs a length: 2, 4, 6, 8 or 10" : " needs a file";
+}
+
+// A locator length as a user writes it: its digits alone.
+std::optional<LocatorPrecision> PrecisionNamed(std::string_view value) {
+    std::size_t characters = 0;
+    const char* const end = value.data() + value.size();
+    const auto read = std::from_chars(value.data(), end, characters);
+    if (read.ec != std::errc() || read.ptr != end) {
+        return std::nullopt;
+    }
+    return PrecisionOfLength(characters);
 }
 
 UsageError Usage(std::string_view lead, std::string_view arg, std::string_view tail = {}) {
@@ -91,6 +111,12 @@ std::optional<UsageError> Conflict(const Options& options) {
     if (options.from && options.command != Command::Bearing) {
         return UsageError{"--from gives the local station of bearing and log only"};
     }
+    if (options.precision && options.command != Command::Locator) {
+        return UsageError{"--precision gives the length of locator's locators only"};
+    }
+    if (options.centre && options.command != Command::Position) {
+        return UsageError{"--centre gives the centre of position's squares only"};
+    }
     return std::nullopt;
 }
 
@@ -108,8 +134,8 @@ Invocation ParseArguments(std::span<const std::string_view> args) {
         }
         const std::size_t equals = arg.starts_with("--") ? arg.find('=') : std::string_view::npos;
         const std::string_view name = arg.substr(0, equals);
-        const bool takesValue =
-            name == "--stations" || name == "--from" || name == "--home" || name == "--write-adif";
+        const bool takesValue = name == "--stations" || name == "--from" || name == "--home" ||
+                                name == "--write-adif" || name == "--precision";
         if (equals != std::string_view::npos && !takesValue) {
             return Usage("option ", name, " takes no value");
         }
@@ -125,6 +151,8 @@ Invocation ParseArguments(std::span<const std::string_view> args) {
             options.list = true;
         } else if (arg == "--no-header") {
             options.header = false;
+        } else if (arg == "--centre") {
+            options.centre = true;
         } else if (takesValue) {
             std::string_view value;
             if (equals != std::string_view::npos) {
@@ -132,14 +160,21 @@ Invocation ParseArguments(std::span<const std::string_view> args) {
             } else if (i + 1 < args.size()) {
                 value = args[++i];
             } else {
-                const bool station = name == "--from" || name == "--home";
-                return Usage("option ", name, station ? " needs a station" : " needs a file");
+                return Usage("option ", name, ValueNeeded(name));
             }
-            std::optional<std::string>& option = name == "--from"       ? options.from
-                                                 : name == "--home"     ? options.home
-                                                 : name == "--stations" ? options.stations
-                                                                        : options.writeAdif;
-            option = std::string(value);
+            if (name == "--precision") {
+                options.precision = PrecisionNamed(value);
+                if (!options.precision) {
+                    return Usage("--precision ", value,
+                                 ": a grid locator has 2, 4, 6, 8 or 10 characters");
+                }
+            } else {
+                std::optional<std::string>& option = name == "--from"       ? options.from
+                                                     : name == "--home"     ? options.home
+                                                     : name == "--stations" ? options.stations
+                                                                            : options.writeAdif;
+                option = std::string(value);
+            }
         } else {
             return Usage("unknown option ", arg);
         }
@@ -177,7 +212,8 @@ Grid locators, station locations, bearings and distances, computed as the
 windows of tessera compute them, and the grids of an ADIF log.
 
 Commands:
-  locator    the grid locator of a position, as the GPS and MAP screens show it
+  locator    the grid locator of a position, as the GPS and MAP screens show
+             it, or of any length with --precision
   position   the longitude and latitude a locator stands for, as the station
              location screen shows them: GPS and MAP forms and directions
   bearing    bearing and distance from the local to the distant station, in
@@ -197,11 +233,16 @@ Entries:
   With hemisphere letters the latitude may come first. An empty minute or
   second field counts as an empty box, as on the screens: the GPS form shows
   6 characters when both minutes are given, the MAP form when all its minutes
-  and seconds are; the decimal forms always show 6.
-  A locator (position) has 4 or 6 characters, in any case: FN31, fn31pr.
-  A station (bearing) is a locator, standing for its position as 'position'
-  gives it, or LONG W|E LAT N|S in decimal degrees. Give the local station and
-  then the distant one, or the distant one alone with --from.
+  and seconds are; the decimal forms show 6. --precision sets the length of
+  every form.
+  A locator (position) has 2, 4, 6, 8 or 10 characters, in any case: FN,
+  FN31, fn31pr, FN31pr45, FN31pr45ab. As on the station location screen, a
+  2- or 4-character locator stands for the south-west corner of its square and
+  a longer one for the centre; with --centre every locator stands for the
+  centre of its square.
+  A station (bearing) is a locator of any length, standing for the centre of
+  its square, or LONG W|E LAT N|S in decimal degrees. Give the local station
+  and then the distant one, or the distant one alone with --from.
   Each argument is one field, or several separated by commas; "" is an empty
   field.
 
@@ -221,6 +262,10 @@ Options:
   --from STATION    the local station of every bearing, as one argument
                     (FN31pr, or 72.5,W,41.75,N); for log, of every contact
                     whose record has no MY_GRIDSQUARE of its own
+  --precision N     give every locator N characters: 2, 4, 6, 8 or 10
+                    (locator)
+  --centre          the centre of every square, a 2- or 4-character one's too
+                    (position)
   --write-adif OUT  (log) write the log again to OUT, another file, with
                     DISTANCE filled in where it is missing
   --home STATION    (grids) count only contacts made within 200 km of home;
@@ -245,7 +290,9 @@ Examples:
   tessera-cli locator 112 44 35 W 33 58 0 N        # MAP form: DM33px
   tessera-cli locator 112 "" W 33 "" N             # degrees only: DM43
   tessera-cli locator -112.743 33.967              # DM33px
+  tessera-cli locator --precision 10 112 44 35 W 33 58 0 N   # DM33px02ua
   tessera-cli position FN31pr
+  tessera-cli position --centre FN31               # 73 W, 41.5 N
   tessera-cli bearing 112.0 W 33.5 N 0.1 W 51.5 N  # 36, 8455 km, 5253 mi
   tessera-cli bearing FN31pr IO91wm
   tessera-cli bearing --from FN31pr - < contacts.txt

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/rows.hpp"
+#include "locator/grid_locator.hpp"
 
 #include <optional>
 #include <span>
@@ -30,6 +31,10 @@ struct Options {
     bool list = false;
     // Text output starts with a line naming its columns.
     bool header = true;
+    // The length of every locator of `locator`; without it each entry form takes its own.
+    std::optional<LocatorPrecision> precision;
+    // `position` gives the centre of every square rather than the station location screen's point.
+    bool centre = false;
     // The arguments after the command, each one field or several separated by commas or tabs;
     // for log and grids, the log file. Empty when the entries come from standard input (no
     // entry, or "-").

@@ -7,6 +7,8 @@
 #include "cli/rows.hpp"
 #include "cli/text.hpp"
 #include "locator/station_file.hpp"
+#include "locator/station_file_messages.hpp"
+#include "locator/station_pick.hpp"
 
 #include <filesystem>
 #include <optional>
@@ -149,10 +151,10 @@ int Session::RunStationFile() {
 void Session::Compute(Fields fields, const RowLabel& label) {
     switch (options_.command) {
     case Command::Locator:
-        Emit(LocatorOfFields(fields), label);
+        Emit(LocatorOfFields(fields, options_.precision), label);
         break;
     case Command::Position:
-        Emit(PositionOfFields(fields), label);
+        Emit(PositionOfFields(fields, options_.centre), label);
         break;
     case Command::Bearing:
         Emit(BearingOfFields(fields, from_ ? &*from_ : nullptr), label);

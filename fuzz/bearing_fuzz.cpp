@@ -58,8 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (passed == nullptr) {
         return 0;
     }
-    const tessera::BearingResult result = tessera::ComputeBearing(
-        passed->Numbers, entry.LocalNorth, entry.LocalWest, entry.DistantNorth, entry.DistantWest);
+    const tessera::BearingResult result = tessera::ComputeBearing(passed->Local, passed->Distant);
     Require(WholeWithin(result.Bearing, 360));
     Require(WholeWithin(result.Kilometers, 19970));
     Require(result.Miles >= 0 && result.Miles <= 12408);

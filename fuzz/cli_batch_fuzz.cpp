@@ -1,7 +1,7 @@
 #include "cli/io.hpp"
 #include "cli/run.hpp"
 #include "fuzz/fuzz_checks.hpp"
-#include "locator/station_file.hpp"
+#include "locator/station_file_lines.hpp"
 
 #include <cstddef>
 #include <cstdint>
@@ -36,7 +36,7 @@ bool Printable(std::string_view text) {
 
 } // namespace
 
-// The first byte chooses the command, JSON or columns, and a local station for bearings; the rest
+// The first byte chooses the command, JSON or columns, and an option; the rest
 // is a batch on standard input. Every input line gets exactly one result line, every refused line
 // one message, and the run ends with 0 or 1.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -52,8 +52,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (json) {
         args.push_back("--json");
     }
+    // The fourth bit: the local station of a bearing with one, the length of locator's locators, or
+    // the centres of position.
+    const bool fourth = (choice & 8) != 0;
     if ((choice & 3) == 3) {
-        args.push_back((choice & 8) != 0 ? "--from=FN31pr" : "--from=72.5,W,41.75,N");
+        args.push_back(fourth ? "--from=FN31pr" : "--from=72.5,W,41.75,N");
+    } else if (fourth && (choice & 3) == 0) {
+        args.push_back("--precision=10");
+    } else if (fourth && (choice & 3) == 1) {
+        args.push_back("--centre");
     }
     tessera::cli::TextSource in(input, 1 + (choice >> 4) * 7);
     tessera::cli::TextSink out;

@@ -1,4 +1,5 @@
-// Arbitrary box texts and hemisphere choices through both entry checks and the locator.
+// Arbitrary box texts and hemisphere choices through both entry checks and the locator of every
+// length.
 
 #include "fuzz/fuzz_checks.hpp"
 #include "locator/coordinate_entry.hpp"
@@ -49,15 +50,22 @@ bool Within(char c, char first, char last) {
     return c >= first && c <= last;
 }
 
+// Every length begins with the shorter ones, in the characters of its pairs, and the screens' two
+// texts are its 4 and 6 characters.
 void CheckLocator(Position position) {
-    const LocatorPair pair = LocatorOf(position);
-    Require(pair.four.size() == 4 && pair.six.size() == 6);
-    Require(pair.six.compare(0, 4, pair.four) == 0);
+    const std::string ten = LocatorOf(position, LocatorPrecision::ExtendedSubsquare);
+    Require(ten.size() == 10);
     for (int i = 0; i < 2; ++i) {
-        Require(Within(pair.six[i], 'A', 'S'));
-        Require(Within(pair.six[i + 2], '0', '9'));
-        Require(Within(pair.six[i + 4], 'a', 'x'));
+        Require(Within(ten[i], 'A', 'S'));
+        Require(Within(ten[i + 2], '0', '9'));
+        Require(Within(ten[i + 4], 'a', 'x'));
+        Require(Within(ten[i + 6], '0', '9'));
+        Require(Within(ten[i + 8], 'a', 'x'));
     }
+    for (std::size_t length = 2; length < 10; length += 2) {
+        Require(LocatorOf(position, *PrecisionOfLength(length)) == ten.substr(0, length));
+    }
+    Require(LocatorOf(position) == LocatorPair{ten.substr(0, 4), ten.substr(0, 6)});
 }
 
 // The result must be one of the three outcomes with a box number of the entry, and a pass must

@@ -4,7 +4,9 @@
 // text between its end markers, and the fields are the characters of their columns.
 
 #include "fuzz/fuzz_checks.hpp"
-#include "locator/station_file.hpp"
+#include "locator/station_file_lines.hpp"
+#include "locator/station_pick.hpp"
+#include "locator/station_text.hpp"
 
 #include <cstddef>
 #include <cstdint>

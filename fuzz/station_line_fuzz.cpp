@@ -3,7 +3,9 @@
 // hold more characters than its columns.
 
 #include "fuzz/fuzz_checks.hpp"
-#include "locator/station_file.hpp"
+#include "locator/station_file_lines.hpp"
+#include "locator/station_pick.hpp"
+#include "locator/station_text.hpp"
 
 #include <cstddef>
 #include <cstdint>

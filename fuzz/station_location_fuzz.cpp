@@ -1,4 +1,5 @@
 #include "fuzz/fuzz_checks.hpp"
+#include "locator/grid_locator.hpp"
 #include "locator/station_location.hpp"
 
 #include <charconv>
@@ -20,18 +21,26 @@ using tessera::fuzz::CharacterCount;
 using tessera::fuzz::IsWellFormedUtf8;
 using tessera::fuzz::Require;
 
-bool IsAcceptedLocator(std::string_view text) {
-    static constexpr std::string_view first = "AA00AA";
-    static constexpr std::string_view last = "SS99XX";
-    if (text.size() != 4 && text.size() != 6) {
-        return false;
-    }
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] < first[i] || text[i] > last[i]) {
-            return false;
+// The ranges of the ten places of a locator, upper case.
+constexpr std::string_view First = "AA00AA00AA";
+constexpr std::string_view Last = "SS99XX99XX";
+
+char Upper(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// The first of the first ten characters outside its range, counted from 1; 0 when there is none.
+std::size_t FirstFault(std::string_view text) {
+    for (std::size_t i = 0; i < text.size() && i < First.size(); ++i) {
+        if (Upper(text[i]) < First[i] || Upper(text[i]) > Last[i]) {
+            return i + 1;
         }
     }
-    return true;
+    return 0;
+}
+
+bool IsAcceptedLocator(std::string_view text) {
+    return (text.size() == 4 || text.size() == 6) && FirstFault(text) == 0;
 }
 
 void CheckOutcome(std::string_view typed) {
@@ -64,6 +73,46 @@ void CheckOutcome(std::string_view typed) {
     }
 }
 
+// A square exactly when the first ten characters are in range and there are 2, 4, 6, 8 or 10 of
+// them, written in the convention's case, whose corner and centre lie in it; otherwise the first
+// character at fault, or the length. The station location screen locates the squares of 4 and 6
+// characters, at the point the square gives it.
+void CheckReading(std::string_view typed) {
+    const tessera::LocatorReading reading = tessera::ReadLocator(typed);
+    const std::size_t fault = FirstFault(typed);
+    const bool lengthFits = typed.size() >= 2 && typed.size() <= 10 && typed.size() % 2 == 0;
+    const tessera::LocatorOutcome outcome = tessera::LocateStation(typed);
+    if (const auto* f = std::get_if<tessera::LocatorFault>(&reading)) {
+        Require(f->character == fault);
+        Require(fault != 0 || !lengthFits);
+        Require(!tessera::FaultRule(*f).empty());
+        Require(!IsWellFormedUtf8(typed) || f->length == CharacterCount(typed));
+        Require(!std::holds_alternative<Located>(outcome));
+        return;
+    }
+    const auto& square = std::get<tessera::GridSquare>(reading);
+    Require(fault == 0 && lengthFits);
+    Require(tessera::LengthOf(square.precision) == typed.size());
+    for (std::size_t i = 0; i < typed.size(); ++i) {
+        const char c = square.text[i];
+        Require(Upper(c) == Upper(typed[i]));
+        const bool letter = Upper(c) >= 'A' && Upper(c) <= 'Z';
+        Require(!letter || (i < 2) == (c == Upper(c)));
+    }
+    const tessera::Position corner = square.southWest;
+    const tessera::Position centre = square.centre;
+    Require(corner.longitude < centre.longitude && corner.latitude < centre.latitude);
+    Require(std::isfinite(centre.longitude) && std::isfinite(centre.latitude));
+    // The S fields lie past the grid's edges, which LocatorOf holds positions to.
+    if (centre.longitude < 180 && centre.latitude < 90) {
+        Require(tessera::LocatorOf(centre, square.precision) == square.text);
+        Require(tessera::LocatorOf(corner, square.precision) == square.text);
+    }
+    const auto* located = std::get_if<Located>(&outcome);
+    Require((located != nullptr) == (typed.size() == 4 || typed.size() == 6));
+    Require(located == nullptr || located->position == tessera::StationPosition(square));
+}
+
 // The picture text of any finite double reads back within half a unit of its fifth decimal.
 void CheckPicture(const std::uint8_t* data, std::size_t size) {
     double value = 0;
@@ -89,7 +138,9 @@ void CheckPicture(const std::uint8_t* data, std::size_t size) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    CheckOutcome(std::string_view(reinterpret_cast<const char*>(data), size));
+    const std::string_view typed(reinterpret_cast<const char*>(data), size);
+    CheckOutcome(typed);
+    CheckReading(typed);
     CheckPicture(data, size);
     return 0;
 }

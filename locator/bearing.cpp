@@ -1,6 +1,8 @@
 #include "locator/bearing.hpp"
 
+#include "locator/constants.hpp"
 #include "locator/number_text.hpp"
+#include "locator/sign.hpp"
 
 #include <algorithm>
 #include <array>
@@ -13,18 +15,12 @@ namespace tessera {
 
 namespace {
 
-// The circle constant as the bearing computation has always used it. Its shortfall against the
-// true value shows in the results, so it must stay exactly this.
-constexpr double Pi = 3.141592;
-constexpr double DegreesToRadians = Pi / 180;
 // A west-positive longitude above this counts as West.
 constexpr double WestThreshold = 0.0001;
 // Added, in radians, to every longitude difference.
 constexpr double LongitudeOffset = 0.0001;
 // A course cosine below this is taken as due south.
 constexpr double DueSouthLimit = -0.9999999;
-constexpr double EarthRadiusKilometers = 6356.775;
-constexpr double MilesPerKilometer = 0.62137;
 constexpr double RoundingHalf = 0.5;
 
 bool IsDigit(char c) {
@@ -60,17 +56,6 @@ bool Above32BitLimit(double number, std::string_view text, const Limit32& limit)
         return number > limit.halfwayUp;
     }
     return ReadNumber32(text) > limit.limit;
-}
-
-double Sgn(double v) {
-    if (v < 0) {
-        return -1;
-    }
-    return v > 0 ? 1 : 0;
-}
-
-double Signed(double number, bool positive) {
-    return positive ? number : -number;
 }
 
 // The same place, judged on the signed coordinates (North and West positive): the equator and
@@ -166,41 +151,58 @@ BoxReading ReadEntry(std::string_view text, BearingBox box) {
     return {EntryErrorCode::Passed, number};
 }
 
+std::variant<Position, EntryError> ReadStation(const DecimalEntry& station,
+                                               BearingBox latitudeBox) {
+    const BoxReading latitude = ReadEntry(station.latitude, latitudeBox);
+    if (latitude.Code != EntryErrorCode::Passed) {
+        return EntryError{latitude.Code, latitudeBox};
+    }
+    const auto longitudeBox = static_cast<BearingBox>(static_cast<int>(latitudeBox) + 1);
+    const BoxReading longitude = ReadEntry(station.longitude, longitudeBox);
+    if (longitude.Code != EntryErrorCode::Passed) {
+        return EntryError{longitude.Code, longitudeBox};
+    }
+    return Position{Signed(longitude.Number, station.west),
+                    Signed(latitude.Number, !station.north)};
+}
+
 } // namespace bearing
 
 BearingCheckResult ValidateBearingEntry(const BearingEntry& entry) {
-    return ValidateBearingTexts(
-        {entry.LocalLatitude, entry.LocalLongitude, entry.DistantLatitude, entry.DistantLongitude});
+    return ValidateBearingEntry(
+        {entry.LocalLatitude, entry.LocalLongitude, entry.LocalNorth, entry.LocalWest},
+        {entry.DistantLatitude, entry.DistantLongitude, entry.DistantNorth, entry.DistantWest});
 }
 
-BearingCheckResult ValidateBearingTexts(const BearingTexts& texts) {
-    const auto boxOf = [](std::size_t index) { return static_cast<BearingBox>(index + 1); };
-
+BearingCheckResult ValidateBearingEntry(const DecimalEntry& local, const DecimalEntry& distant) {
+    const std::array<std::string_view, 4> texts{local.latitude, local.longitude, distant.latitude,
+                                                distant.longitude};
     if (std::all_of(texts.begin(), texts.end(), [](std::string_view t) { return t.empty(); })) {
         return bearing::MissingEntry{BearingBox::LocalLatitude, true};
     }
     for (std::size_t i = 0; i < texts.size(); ++i) {
         if (texts[i].empty()) {
-            return bearing::MissingEntry{boxOf(i), false};
+            return bearing::MissingEntry{static_cast<BearingBox>(i + 1), false};
         }
     }
-    std::array<double, 4> numbers{};
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        const bearing::BoxReading reading = bearing::ReadEntry(texts[i], boxOf(i));
-        if (reading.Code != EntryErrorCode::Passed) {
-            return bearing::EntryError{reading.Code, boxOf(i)};
-        }
-        numbers[i] = reading.Number;
+    const auto l = bearing::ReadStation(local, BearingBox::LocalLatitude);
+    if (const auto* error = std::get_if<bearing::EntryError>(&l)) {
+        return *error;
     }
-    return bearing::Passed{{numbers[0], numbers[1], numbers[2], numbers[3]}};
+    const auto d = bearing::ReadStation(distant, BearingBox::DistantLatitude);
+    if (const auto* error = std::get_if<bearing::EntryError>(&d)) {
+        return *error;
+    }
+    return bearing::Passed{std::get<Position>(l), std::get<Position>(d)};
 }
 
-BearingResult ComputeBearing(const BearingNumbers& numbers, bool localNorth, bool localWest,
-                             bool distantNorth, bool distantWest) {
-    const double latitudeL = Signed(numbers.LocalLatitude, localNorth);
-    const double westL = Signed(numbers.LocalLongitude, localWest);
-    const double latitudeD = Signed(numbers.DistantLatitude, distantNorth);
-    const double westD = Signed(numbers.DistantLongitude, distantWest);
+BearingResult ComputeBearing(const Position& local, const Position& distant) {
+    // The computation counts longitudes positive toward the West. Negating is exact, so a West
+    // longitude comes back as the number typed, and 0 East as -0 as the formula has always had it.
+    const double latitudeL = local.latitude;
+    const double westL = -local.longitude;
+    const double latitudeD = distant.latitude;
+    const double westD = -distant.longitude;
     if (SamePlace(latitudeL, westL, latitudeD, westD)) {
         return {0, 0, 0, true};
     }
@@ -219,6 +221,10 @@ BearingResult ComputeBearing(const BearingNumbers& numbers, bool localNorth, boo
     // Miles come from the rounded kilometres, as the screen has always shown them.
     const auto miles = static_cast<std::int16_t>(std::floor(kilometers * MilesPerKilometer));
     return {BearingDegrees(latitudeL, phi, delta, x, c), kilometers, miles, false};
+}
+
+bool WithinBearingLimits(Position position) {
+    return std::fabs(position.latitude) <= 90 && std::fabs(position.longitude) <= 180;
 }
 
 std::string ResultText(double value) {

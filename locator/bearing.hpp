@@ -1,8 +1,9 @@
 #pragma once
 
+#include "locator/decimal_entry.hpp"
 #include "locator/entry_error.hpp"
+#include "locator/position.hpp"
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -33,23 +34,15 @@ struct BearingEntry {
     friend bool operator==(const BearingEntry&, const BearingEntry&) = default;
 };
 
-// The numbers of the four boxes, unsigned, in box order.
-struct BearingNumbers {
-    double LocalLatitude = 0;
-    double LocalLongitude = 0;
-    double DistantLatitude = 0;
-    double DistantLongitude = 0;
-
-    friend bool operator==(const BearingNumbers&, const BearingNumbers&) = default;
-};
-
 // The outcomes of checking a bearing entry. They live in their own namespace because the GPS and
 // MAP entry checks have outcomes and a box check of the same names.
 namespace bearing {
 
-// Every box passed; its numbers, read as 64-bit floats.
+// Every box passed: the two stations' positions, each box's number read as a 64-bit float and
+// signed by its hemisphere choice (East and North positive; 0 West and 0 South are -0).
 struct Passed {
-    BearingNumbers Numbers;
+    Position Local;
+    Position Distant;
 
     friend bool operator==(const Passed&, const Passed&) = default;
 };
@@ -89,20 +82,24 @@ struct BoxReading {
 // the code is CheckEntry's in every case.
 BoxReading ReadEntry(std::string_view text, BearingBox box);
 
+// One station's two boxes read in box order, the latitude in `latitudeBox` and the longitude in
+// the box after it, each number signed by its hemisphere as soon as its box passes: the
+// station's position, or the first box refused. Whether a box is empty is not its concern.
+std::variant<Position, EntryError> ReadStation(const DecimalEntry& station, BearingBox latitudeBox);
+
 } // namespace bearing
 
 using BearingCheckResult =
     std::variant<bearing::Passed, bearing::MissingEntry, bearing::EntryError>;
 
 // Checks the four boxes: first for a missing one (focus to the first empty box), then each box in
-// box order, stopping at the first refusal; on success reads the four numbers.
+// box order, stopping at the first refusal; on success gives the two stations' positions, each
+// box's text read once.
 BearingCheckResult ValidateBearingEntry(const BearingEntry& entry);
 
-// The four box texts in box order, where they stand elsewhere (in a line of a batch).
-using BearingTexts = std::array<std::string_view, 4>;
-
-// ValidateBearingEntry on the texts alone: the check needs no hemisphere choice.
-BearingCheckResult ValidateBearingTexts(const BearingTexts& texts);
+// The same check on the two stations' boxes and choices where they stand elsewhere: in the
+// screen's station groups, or in a line of a batch.
+BearingCheckResult ValidateBearingEntry(const DecimalEntry& local, const DecimalEntry& distant);
 
 // The course from the local to the distant station and the great-circle distance between them,
 // all whole numbers.
@@ -115,14 +112,18 @@ struct BearingResult {
     friend bool operator==(const BearingResult&, const BearingResult&) = default;
 };
 
-// Computes the result for the numbers of a Passed entry and the four hemisphere choices. The two
-// stations are one place when their signed coordinates agree, where 0 North is 0 South, 0 West
-// is 0 East, 180 West is 180 East and at a pole every longitude is the same. Where the course has
-// no value of its own it is defined: 0 for two stations typed apart that still compute to one
-// point, 180 from the North Pole, 0 from the South Pole, 0 where the course cosine reaches 1
-// (due north). Never yields a NaN or an infinity.
-BearingResult ComputeBearing(const BearingNumbers& numbers, bool localNorth, bool localWest,
-                             bool distantNorth, bool distantWest);
+// Computes the result for the two positions of a Passed entry. The two stations are one place when
+// their signed coordinates agree, where 0 North is 0 South, 0 West is 0 East, 180 West is 180 East
+// and at a pole every longitude is the same. Where the course has no value of its own it is
+// defined: 0 for two stations typed apart that still compute to one point, 180 from the North Pole,
+// 0 from the South Pole, 0 where the course cosine reaches 1 (due north). Never yields a NaN or an
+// infinity.
+BearingResult ComputeBearing(const Position& local, const Position& distant);
+
+// Whether the bearing screen's boxes would take the position's numbers: at most 90 degrees of
+// latitude and 180 of longitude. Locators in the S fields, which begin at 180 degrees East and 90
+// North, mostly lie beyond.
+bool WithinBearingLimits(Position position);
 
 // A result value as the screen shows it: its digits after one blank (36 gives " 36").
 std::string ResultText(double value);

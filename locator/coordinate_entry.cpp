@@ -1,6 +1,7 @@
 #include "locator/coordinate_entry.hpp"
 
 #include "locator/number_text.hpp"
+#include "locator/sign.hpp"
 
 #include <array>
 #include <cstddef>
@@ -103,10 +104,6 @@ std::optional<int> MapBeyondEdgeBox(std::int16_t degrees, std::int16_t minutes,
         return std::nullopt;
     }
     return seconds != 0 ? degreesBox + 2 : degreesBox + 1;
-}
-
-double Signed(double magnitude, bool negative) {
-    return negative ? -magnitude : magnitude;
 }
 
 double GpsDegrees(std::int16_t degrees, float minutes) {

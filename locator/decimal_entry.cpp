@@ -2,42 +2,22 @@
 
 #include "locator/bearing.hpp"
 
-#include <array>
-#include <cstddef>
-#include <string_view>
+#include <variant>
 
 namespace tessera {
 
-namespace {
-
-struct DecimalBox {
-    std::string_view text;
-    BearingBox rule; // the bearing screen's box whose characters and range it shares
-};
-
-double Signed(double magnitude, bool negative) {
-    return negative ? -magnitude : magnitude;
-}
-
-} // namespace
-
 EntryCheckResult ValidateDecimalEntry(const DecimalEntry& entry) {
-    const std::array<DecimalBox, 2> boxes{{{entry.latitude, BearingBox::LocalLatitude},
-                                           {entry.longitude, BearingBox::LocalLongitude}}};
     const bool latitudeMissing = entry.latitude.empty();
     const bool longitudeMissing = entry.longitude.empty();
     if (latitudeMissing || longitudeMissing) {
         return MissingDegrees{latitudeMissing ? 1 : 2, latitudeMissing && longitudeMissing};
     }
-    std::array<double, 2> numbers{};
-    for (std::size_t i = 0; i < boxes.size(); ++i) {
-        const bearing::BoxReading reading = bearing::ReadEntry(boxes[i].text, boxes[i].rule);
-        if (reading.Code != EntryErrorCode::Passed) {
-            return EntryError{reading.Code, static_cast<int>(i) + 1};
-        }
-        numbers[i] = reading.Number;
+    // The local station's boxes of the bearing screen are boxes 1 and 2 and share their rules.
+    const auto reading = bearing::ReadStation(entry, BearingBox::LocalLatitude);
+    if (const auto* error = std::get_if<bearing::EntryError>(&reading)) {
+        return EntryError{error->Code, static_cast<int>(error->Box)};
     }
-    return Passed{.position = {Signed(numbers[1], entry.west), Signed(numbers[0], !entry.north)}};
+    return Passed{.position = std::get<Position>(reading)};
 }
 
 } // namespace tessera

@@ -2,16 +2,18 @@
 
 #include "locator/coordinate_entry.hpp"
 
-#include <string>
+#include <string_view>
 
 namespace tessera {
 
-// A position typed as two numbers of decimal degrees with a hemisphere choice for each, the way a
-// station stands in the bearing screen's boxes and in the station files: box 1 the latitude, box 2
-// the longitude.
+// One station typed as two numbers of decimal degrees with a hemisphere choice for each, the way
+// it stands in a station group of the bearing screen, in a station file and in a line of a batch:
+// box 1 the latitude, box 2 the longitude. The texts stay where the caller keeps them. The
+// choices are the option buttons or the letters as given; reading the boxes turns them into the
+// signs of a position.
 struct DecimalEntry {
-    std::string latitude;
-    std::string longitude;
+    std::string_view latitude;
+    std::string_view longitude;
     bool north = true;
     bool west = true;
 };

@@ -32,7 +32,6 @@ struct BearingPaths {
 // with the bearing computation's circle constant and Earth radius, so the two distances always add
 // up to it), and its miles are taken from them as the short path's are. For the same station the
 // long path is the whole circle, with the bearing 0.
-BearingPaths ComputeBearingPaths(const BearingNumbers& numbers, bool localNorth, bool localWest,
-                                 bool distantNorth, bool distantWest);
+BearingPaths ComputeBearingPaths(const Position& local, const Position& distant);
 
 } // namespace tessera

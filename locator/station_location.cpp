@@ -49,26 +49,6 @@ UpperCasedText UpperCase(std::string_view typed) {
     return result;
 }
 
-struct CharacterRange {
-    char first;
-    char last;
-};
-
-// Field letters, square digits, subsquare letters; each pair a longitude and a latitude place.
-constexpr std::array<CharacterRange, 6> AcceptedCharacters = {{
-    {'A', 'S'},
-    {'A', 'S'},
-    {'0', '9'},
-    {'0', '9'},
-    {'A', 'X'},
-    {'A', 'X'},
-}};
-
-// Field and square offsets are whole 16-bit numbers before they join the floating-point sum.
-double WholeOffset(int value) {
-    return static_cast<std::int16_t>(value);
-}
-
 constexpr int PictureDecimals = 5;
 constexpr std::uint32_t PictureScale = 100'000; // 10 to the power PictureDecimals
 
@@ -169,18 +149,8 @@ CoordinateTexts DescribeCoordinate(double x) {
 
 } // namespace
 
-// Every accepted character is ASCII, so a text with any other character fails here whatever its
-// byte count.
-bool IsAcceptedLocator(std::string_view text) {
-    if (text.size() != 4 && text.size() != 6) {
-        return false;
-    }
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] < AcceptedCharacters[i].first || text[i] > AcceptedCharacters[i].last) {
-            return false;
-        }
-    }
-    return true;
+Position StationPosition(const GridSquare& square) {
+    return square.precision >= LocatorPrecision::Subsquare ? square.centre : square.southWest;
 }
 
 LocatorOutcome LocateStation(std::string_view typed) {
@@ -188,35 +158,21 @@ LocatorOutcome LocateStation(std::string_view typed) {
     if (upper.characters < 4) {
         return TooShort{std::move(upper.text)};
     }
-    if (!IsAcceptedLocator(upper.text)) {
+    // The screen takes squares and subsquares only.
+    const LocatorReading reading = ReadLocator(upper.text);
+    const auto* square = std::get_if<GridSquare>(&reading);
+    if (square == nullptr || (square->precision != LocatorPrecision::Square &&
+                              square->precision != LocatorPrecision::Subsquare)) {
         return Rejected{std::move(upper.text)};
     }
-    const Position position = PositionOfLocator(upper.text);
+    const Position position = StationPosition(*square);
     return Located{std::move(upper.text), position, DescribePosition(position)};
 }
 
 Position PositionOfLocator(std::string_view text) {
-    // The character table: codes of the first six characters, 0 where the text is shorter.
-    std::array<std::int16_t, 6> code{};
-    for (std::size_t i = 0; i < std::min(code.size(), text.size()); ++i) {
-        code[i] = static_cast<unsigned char>(text[i]);
-    }
-    const double longitudeField = WholeOffset((code[0] - 65) * 20);
-    const double latitudeField = WholeOffset((code[1] - 65) * 10);
-    const double longitudeSquare = WholeOffset((code[2] - 48) * 2);
-    const double latitudeSquare = WholeOffset(code[3] - 48);
-
-    // A 4-character locator names the south-west corner of its square.
-    double longitude = (longitudeField - 180) + longitudeSquare;
-    double latitude = (latitudeField - 90) + latitudeSquare;
-    if (text.size() == 6) {
-        // Half a subsquare past the letter's start: the centre of the subsquare.
-        const double longitudeSubsquare = (code[4] - 64.5) / 12;
-        const double latitudeSubsquare = (code[5] - 64.5) / 24;
-        longitude = longitude + longitudeSubsquare;
-        latitude = latitude + latitudeSubsquare;
-    }
-    return {longitude, latitude};
+    const LocatorReading reading = ReadLocator(text);
+    const auto* square = std::get_if<GridSquare>(&reading);
+    return square != nullptr ? StationPosition(*square) : Position{};
 }
 
 StationTexts DescribePosition(Position position) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "locator/grid_locator.hpp"
 #include "locator/position.hpp"
 
 #include <string>
@@ -60,12 +61,13 @@ using LocatorOutcome = std::variant<TooShort, Rejected, Located>;
 // Field letters run A to S: the S fields begin at 180 degrees East and 90 degrees North.
 LocatorOutcome LocateStation(std::string_view text);
 
-// Whether an upper-case text is a locator this program accepts: 4 or 6 characters, each within
-// the range of its place (field letters A to S, square digits, subsquare letters A to X).
-bool IsAcceptedLocator(std::string_view text);
+// The point the station location screen gives for a square: the centre of a square of 6 or more
+// characters, the south-west corner of a field or of a 4-character square, to which the screen
+// adds no half unit.
+Position StationPosition(const GridSquare& square);
 
-// The position a locator stands for. `text` is upper case and holds 4 or 6 accepted characters,
-// as LocateStation has checked them.
+// StationPosition of a typed locator: for a text LocateStation locates, the position it gives.
+// A text that is not a locator gives 0, 0.
 Position PositionOfLocator(std::string_view text);
 
 // The six texts of a position. Each coordinate's magnitude must be below 32768 degrees, which

@@ -1,23 +1,12 @@
 #include "logbook/contact_path.hpp"
 
 #include "locator/bearing.hpp"
-#include "locator/bearing_station.hpp"
 
 #include <utility>
 
 namespace tessera::logbook {
 
 namespace {
-
-// The bearing computation's numbers and hemisphere choices for two places.
-template <typename Compute>
-auto Between(Position from, Position to, Compute compute) {
-    const BearingStation local = BearingStationOf(from);
-    const BearingStation distant = BearingStationOf(to);
-    return compute(
-        BearingNumbers{local.latitude, local.longitude, distant.latitude, distant.longitude},
-        local.north, local.west, distant.north, distant.west);
-}
 
 // The contact's two ends, when both are known.
 std::optional<std::pair<Position, Position>> Ends(const Contact& contact,
@@ -33,13 +22,9 @@ std::optional<std::pair<Position, Position>> Ends(const Contact& contact,
 
 } // namespace
 
-BearingPaths PathsBetween(Position from, Position to) {
-    return Between(from, to, ComputeBearingPaths);
-}
-
 long long KilometersBetween(Position from, Position to) {
     // The short path alone: its distance is the one both paths start from.
-    return static_cast<long long>(Between(from, to, ComputeBearing).Kilometers);
+    return static_cast<long long>(ComputeBearing(from, to).Kilometers);
 }
 
 std::optional<BearingPaths> ContactPaths(const Contact& contact,
@@ -48,7 +33,7 @@ std::optional<BearingPaths> ContactPaths(const Contact& contact,
     if (!ends) {
         return std::nullopt;
     }
-    return PathsBetween(ends->first, ends->second);
+    return ComputeBearingPaths(ends->first, ends->second);
 }
 
 std::optional<long long> ContactKilometers(const Contact& contact,

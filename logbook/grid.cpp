@@ -1,5 +1,6 @@
 #include "logbook/grid.hpp"
 
+#include "locator/grid_locator.hpp"
 #include "logbook/ascii.hpp"
 #include "logbook/fields.hpp"
 
@@ -11,60 +12,9 @@ namespace tessera::logbook {
 
 namespace {
 
-// The locator library reads locators of 4 and 6 characters only; until it reads every length,
-// a locator's place is read here, by the same rules, and by nothing else.
-struct NamedPlace {
-    // As the convention writes it: FN31pr45ab.
-    std::string text;
-    Position centre;
-};
-
-// The character at fault, counted from 1 (0 when the length is), and the rule it breaks.
-struct CharacterFault {
-    std::size_t character;
-    std::string_view rule;
-};
-
-std::variant<NamedPlace, CharacterFault> ReadLocatorText(std::string_view text) {
-    struct Pair {
-        char first;
-        char last;
-        std::string_view rule;
-        // One unit of the pair, in degrees of longitude and latitude.
-        double longitude;
-        double latitude;
-    };
-    static constexpr std::array<Pair, 5> Pairs = {{
-        {'A', 'S', "the field is a letter A-R", 20.0, 10.0},
-        {'0', '9', "the square is a digit 0-9", 2.0, 1.0},
-        {'A', 'X', "the subsquare is a letter A-X", 2.0 / 24, 1.0 / 24},
-        {'0', '9', "the extended square is a digit 0-9", 2.0 / 240, 1.0 / 240},
-        {'A', 'X', "the extended subsquare is a letter A-X", 2.0 / 5760, 1.0 / 5760},
-    }};
-    for (std::size_t i = 0; i < text.size() && i < 2 * Pairs.size(); ++i) {
-        const Pair& pair = Pairs[i / 2];
-        if (AsciiUpper(text[i]) < pair.first || AsciiUpper(text[i]) > pair.last) {
-            return CharacterFault{i + 1, pair.rule};
-        }
-    }
-    if (text.size() < 2 || text.size() > 2 * Pairs.size() || text.size() % 2 != 0) {
-        return CharacterFault{0, "a grid locator has 2, 4, 6, 8 or 10 characters"};
-    }
-    NamedPlace place{{}, {-180, -90}};
-    for (std::size_t i = 0; i < text.size(); i += 2) {
-        const Pair& pair = Pairs[i / 2];
-        place.centre.longitude += (AsciiUpper(text[i]) - pair.first) * pair.longitude;
-        place.centre.latitude += (AsciiUpper(text[i + 1]) - pair.first) * pair.latitude;
-        // Upper-case fields, lower-case subsquares: the letters of the odd pairs.
-        const bool lower = i / 2 % 2 == 0 && i > 0;
-        place.text += lower ? AsciiLower(text[i]) : AsciiUpper(text[i]);
-        place.text += lower ? AsciiLower(text[i + 1]) : AsciiUpper(text[i + 1]);
-    }
-    const Pair& last = Pairs[text.size() / 2 - 1];
-    place.centre.longitude += last.longitude / 2;
-    place.centre.latitude += last.latitude / 2;
-    return place;
-}
+// The locator library keeps the S fields for the grid's eastern and northern edges; a log's grids
+// stop at R.
+constexpr std::string_view FieldRule = "the field is a letter A-R";
 
 // The two digits of a 12-character locator, which GRIDSQUARE_EXT can carry.
 constexpr std::size_t LocatorCharacters = 10;
@@ -114,7 +64,7 @@ std::string Grid4::Text() const {
 GridReading ReadLogGrid(std::string_view text) {
     for (std::size_t i = 0; i < 2 && i < text.size(); ++i) {
         if (AsciiUpper(text[i]) == 'S') {
-            return Fault(text, i, "the field is a letter A-R");
+            return Fault(text, i, FieldRule);
         }
     }
     std::string_view locator = text;
@@ -126,18 +76,22 @@ GridReading ReadLogGrid(std::string_view text) {
         }
         locator = text.substr(0, LocatorCharacters);
     }
-    const auto reading = ReadLocatorText(locator);
-    if (const auto* fault = std::get_if<CharacterFault>(&reading)) {
+    const LocatorReading reading = ReadLocator(locator);
+    if (const auto* fault = std::get_if<LocatorFault>(&reading)) {
         if (fault->character > 0) {
-            return Fault(text, fault->character - 1, fault->rule);
+            // Up to the first fault every character is ASCII: characters are bytes.
+            return Fault(text, fault->character - 1,
+                         PairOf(fault->character) == LocatorPrecision::Field ? FieldRule
+                                                                             : FaultRule(*fault));
         }
         const std::size_t length = CharacterCount(text);
         return GridFault{Quoted(text) + " has " + std::to_string(length) +
                          (length == 1 ? " character" : " characters") +
                          ": a grid locator has 2, 4, 6, 8 or 10 (12 with GRIDSQUARE_EXT)"};
     }
-    const auto& place = std::get<NamedPlace>(reading);
-    LogGrid grid{place.text + std::string(text.substr(locator.size())), std::nullopt, place.centre};
+    const GridSquare& square = std::get<GridSquare>(reading);
+    LogGrid grid{square.text + std::string(text.substr(locator.size())), std::nullopt,
+                 square.centre};
     if (text.size() >= 4) {
         grid.square = Grid4::At((AsciiUpper(text[0]) - 'A') * 10 + (text[2] - '0'),
                                 (AsciiUpper(text[1]) - 'A') * 10 + (text[3] - '0'));

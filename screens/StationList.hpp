@@ -1,6 +1,6 @@
 #pragma once
 
-#include "locator/station_file.hpp"
+#include "locator/station_file_lines.hpp"
 #include "shared/twips.hpp"
 
 #include <QAbstractListModel>

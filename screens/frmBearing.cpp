@@ -1,6 +1,8 @@
 #include "screens/frmBearing.hpp"
 
 #include "locator/station_file.hpp"
+#include "locator/station_file_messages.hpp"
+#include "locator/station_pick.hpp"
 #include "screens/Module1.hpp"
 #include "screens/StationList.hpp"
 #include "shared/center_form.hpp"
@@ -68,8 +70,9 @@ QRadioButton& AddHemisphere(QFrame& frame, const char* name, std::string_view ca
 }
 
 // Four lines drawing the rectangle from one corner to the other round a station group.
-void AddGroupFrame(QWidget& parent, const char* group, ui::TwipsPoint from, ui::TwipsPoint to) {
-    const std::string prefix = std::string("lin") + group;
+void AddGroupFrame(QWidget& parent, std::string_view group, ui::TwipsPoint from,
+                   ui::TwipsPoint to) {
+    const std::string prefix = "lin" + std::string(group);
     const struct {
         const char* side;
         ui::TwipsPoint from;
@@ -124,48 +127,143 @@ StationFileResult ReadStationFile(std::string_view fileName) {
 
 } // namespace
 
+// What differs between the local and the distant station's group.
+struct StationGroupDesign {
+    std::string_view side;       // Local or Distant: names the boxes, frames, labels, lines, list
+    std::string_view optionSide; // Local or Dist: names the option buttons
+    const char* headingName;
+    std::string_view heading;
+    ui::TwipsRect headingRect;
+    std::string_view buttonCaption;
+    ui::TwipsRect buttonRect;
+    int labelLeft; // of the row labels, which stand left of their frames
+    ui::TwipsRect latFrame;
+    ui::TwipsRect lonFrame;
+    int boxLeft;
+    ui::TwipsPoint frameFrom; // the corners of the rectangle of lines round the group
+    ui::TwipsPoint frameTo;
+    std::string_view fileName;
+    const char* listHeading;
+    std::string_view listDoes; // what picking from the list does, for screen readers
+};
+
+namespace {
+
+const StationGroupDesign kLocalGroup{
+    .side = "Local",
+    .optionSide = "Local",
+    .headingName = "lblLocalStation",
+    .heading = "Local Station Coordinates",
+    .headingRect = {1110, 800, 2800, 300},
+    .buttonCaption = "Coordinate &Data Base",
+    .buttonRect = {1410, 1130, 2200, 300},
+    .labelLeft = 360,
+    .latFrame = {1660, 1475, 1700, 400},
+    .lonFrame = {1425, 2040, 1935, 525},
+    .boxLeft = 3560,
+    .frameFrom = {210, 690},
+    .frameTo = {4810, 2610},
+    .fileName = LocalStationFileName,
+    .listHeading = "Select Local Station From Following List",
+    .listDoes = "Picking a line fills in the local station",
+};
+
+const StationGroupDesign kDistantGroup{
+    .side = "Distant",
+    .optionSide = "Dist",
+    .headingName = "lblOtherStation",
+    .heading = "Distant Station Coordinates",
+    .headingRect = {6150, 800, 3000, 300},
+    .buttonCaption = "Coordinate Data &Base",
+    .buttonRect = {6550, 1130, 2200, 300},
+    .labelLeft = 5500,
+    .latFrame = {6800, 1475, 1700, 400},
+    .lonFrame = {6840, 2035, 1700, 400},
+    .boxLeft = 8700,
+    .frameFrom = {5350, 690},
+    .frameTo = {9950, 2610},
+    .fileName = DistantStationFileName,
+    .listHeading = "Select Distant Station From Following List",
+    .listDoes = "Picking a line fills in the distant station",
+};
+
+std::string Joined(std::string_view a, std::string_view b, std::string_view c = {}) {
+    std::string text(a);
+    text += b;
+    text += c;
+    return text;
+}
+
+} // namespace
+
+frmBearing::StationGroup::StationGroup(frmBearing& form, const StationGroupDesign& design,
+                                       std::function<void()> pressed, std::function<void()> picked)
+    : heading(form.AddCaption(design.headingName, design.heading, design.headingRect,
+                              ui::Align::Center)),
+      button(ui::AddButton(form.Client(),
+                           {Joined("cmd", design.side, "Data").c_str(), design.buttonCaption,
+                            design.buttonRect, std::move(pressed),
+                            Joined("Lists the stations of ", design.fileName, " to pick from")})),
+      latFrame(AddHemisphereFrame(form.Client(), Joined("fra", design.side, "Lat").c_str(),
+                                  Joined(design.side, " latitude hemisphere"), design.latFrame)),
+      north(AddHemisphere(latFrame, Joined("opt", design.optionSide, "North").c_str(), "North", 0)),
+      south(AddHemisphere(latFrame, Joined("opt", design.optionSide, "South").c_str(), "South", 1)),
+      lat(AddEntryBox(form.Client(), Joined("txt", design.side, "Lat").c_str(),
+                      Joined(design.side, " latitude"), kLatitudeDegrees, design.boxLeft, 1540)),
+      lonFrame(AddHemisphereFrame(form.Client(), Joined("fra", design.side, "Long").c_str(),
+                                  Joined(design.side, " longitude hemisphere"), design.lonFrame)),
+      west(AddHemisphere(lonFrame, Joined("opt", design.optionSide, "West").c_str(), "West", 0)),
+      east(AddHemisphere(lonFrame, Joined("opt", design.optionSide, "East").c_str(), "East", 1)),
+      lon(AddEntryBox(form.Client(), Joined("txt", design.side, "Long").c_str(),
+                      Joined(design.side, " longitude"), kLongitudeDegrees, design.boxLeft, 2100)),
+      list(AddStationList(form.Client(), {.name = Joined("lstData", design.side).c_str(),
+                                          .holds = Joined(design.side, " stations"),
+                                          .rect = kListRect,
+                                          .backColor = ui::PaleYellow})),
+      fileName(design.fileName), listHeading(design.listHeading) {
+    form.AddCaption(Joined("lbl", design.side, "Lat").c_str(), "Latitude",
+                    {design.labelLeft, 1570, 1050, 300});
+    form.AddCaption(Joined("lbl", design.side, "Long").c_str(), "Longitude",
+                    {design.labelLeft, 2130, 1050, 300});
+    AddGroupFrame(form.Client(), design.side, design.frameFrom, design.frameTo);
+    list.setAccessibleDescription(
+        QString::fromUtf8(design.listDoes.data(), static_cast<qsizetype>(design.listDoes.size())));
+    QObject::connect(&list, &StationList::SelectedLineChanged, &form, std::move(picked));
+}
+
+frmBearing::StationGroup::Typed frmBearing::StationGroup::Read() const {
+    return {TextOf(lat), TextOf(lon), north.isChecked(), west.isChecked()};
+}
+
+bool frmBearing::StationGroup::Take(std::string_view line) {
+    const StationPick pick =
+        ApplyStationLine(ParseStationLine(line), west.isChecked(), north.isChecked());
+    SetText(lon, pick.longitudeText);
+    SetText(lat, pick.latitudeText);
+    (pick.north ? north : south).setChecked(true);
+    (pick.west ? west : east).setChecked(true);
+    return pick.countsAsPick;
+}
+
+void frmBearing::StationGroup::ChooseNorthAndWest() {
+    north.setChecked(true);
+    west.setChecked(true);
+}
+
+void frmBearing::StationGroup::ClearBoxes() {
+    lat.clear();
+    lon.clear();
+}
+
 frmBearing::frmBearing(Navigation& windows)
     : CalculatorScreen(windows, Window::frmBearing),
       lblTitle(AddCaption("lblTitle", "Bearing and Distance To Distant Station",
                           {2400, 200, 5000, 300}, ui::Align::Center, 12)),
-      lblLocalStation(AddCaption("lblLocalStation", "Local Station Coordinates",
-                                 {1110, 800, 2800, 300}, ui::Align::Center)),
-      cmdLocalData(ui::AddButton(Client(), {"cmdLocalData",
-                                            "Coordinate &Data Base",
-                                            {1410, 1130, 2200, 300},
-                                            [this] { cmdLocalData_Click(); },
-                                            "Lists the stations of local.txt to pick from"})),
-      fraLocalLat(AddHemisphereFrame(Client(), "fraLocalLat", "Local latitude hemisphere",
-                                     {1660, 1475, 1700, 400})),
-      optLocalNorth(AddHemisphere(fraLocalLat, "optLocalNorth", "North", 0)),
-      optLocalSouth(AddHemisphere(fraLocalLat, "optLocalSouth", "South", 1)),
-      txtLocalLat(
-          AddEntryBox(Client(), "txtLocalLat", "Local latitude", kLatitudeDegrees, 3560, 1540)),
-      fraLocalLong(AddHemisphereFrame(Client(), "fraLocalLong", "Local longitude hemisphere",
-                                      {1425, 2040, 1935, 525})),
-      optLocalWest(AddHemisphere(fraLocalLong, "optLocalWest", "West", 0)),
-      optLocalEast(AddHemisphere(fraLocalLong, "optLocalEast", "East", 1)),
-      txtLocalLong(
-          AddEntryBox(Client(), "txtLocalLong", "Local longitude", kLongitudeDegrees, 3560, 2100)),
-      lblOtherStation(AddCaption("lblOtherStation", "Distant Station Coordinates",
-                                 {6150, 800, 3000, 300}, ui::Align::Center)),
-      cmdDistantData(ui::AddButton(Client(), {"cmdDistantData",
-                                              "Coordinate Data &Base",
-                                              {6550, 1130, 2200, 300},
-                                              [this] { cmdDistantData_Click(); },
-                                              "Lists the stations of distant.txt to pick from"})),
-      fraDistantLat(AddHemisphereFrame(Client(), "fraDistantLat", "Distant latitude hemisphere",
-                                       {6800, 1475, 1700, 400})),
-      optDistNorth(AddHemisphere(fraDistantLat, "optDistNorth", "North", 0)),
-      optDistSouth(AddHemisphere(fraDistantLat, "optDistSouth", "South", 1)),
-      txtDistantLat(
-          AddEntryBox(Client(), "txtDistantLat", "Distant latitude", kLatitudeDegrees, 8700, 1540)),
-      fraDistantLong(AddHemisphereFrame(Client(), "fraDistantLong", "Distant longitude hemisphere",
-                                        {6840, 2035, 1700, 400})),
-      optDistWest(AddHemisphere(fraDistantLong, "optDistWest", "West", 0)),
-      optDistEast(AddHemisphere(fraDistantLong, "optDistEast", "East", 1)),
-      txtDistantLong(AddEntryBox(Client(), "txtDistantLong", "Distant longitude", kLongitudeDegrees,
-                                 8700, 2100)),
+      local_(
+          *this, kLocalGroup, [this] { cmdLocalData_Click(); }, [this] { lstDataLocal_Click(); }),
+      distant_(
+          *this, kDistantGroup, [this] { cmdDistantData_Click(); },
+          [this] { lstDataDistant_Click(); }),
       lblBearingOut(AddOutputBox("lblBearingOut", {1910, 3825, 1200, 360},
                                  "Bearing To Distant Station (Degrees)")),
       lblKiloOut(AddOutputBox("lblKiloOut", {6050, 3825, 1200, 360}, "Distance (Kilometers)")),
@@ -191,35 +289,7 @@ frmBearing::frmBearing(Navigation& windows)
                                           [this] { cmdAnother_Click(); },
                                           "Empties the boxes and the results for other stations"})),
       cmdProgramExit(AddExitProgramButton({0, 4500, 1900, 495})),
-      lblLocSelect(AddCaption("lblLocSelect", "", {3250, 5300, 4500, 300}, ui::Align::Center)),
-      lstDataLocal(AddStationList(Client(), {.name = "lstDataLocal",
-                                             .holds = "Local stations",
-                                             .rect = kListRect,
-                                             .backColor = ui::PaleYellow})),
-      lstDataDistant(AddStationList(Client(), {.name = "lstDataDistant",
-                                               .holds = "Distant stations",
-                                               .rect = kListRect,
-                                               .backColor = ui::PaleYellow})),
-      local_{.lat = txtLocalLat,
-             .lon = txtLocalLong,
-             .north = optLocalNorth,
-             .south = optLocalSouth,
-             .west = optLocalWest,
-             .east = optLocalEast,
-             .list = lstDataLocal,
-             .button = cmdLocalData,
-             .fileName = LocalStationFileName,
-             .heading = "Select Local Station From Following List"},
-      distant_{.lat = txtDistantLat,
-               .lon = txtDistantLong,
-               .north = optDistNorth,
-               .south = optDistSouth,
-               .west = optDistWest,
-               .east = optDistEast,
-               .list = lstDataDistant,
-               .button = cmdDistantData,
-               .fileName = DistantStationFileName,
-               .heading = "Select Distant Station From Following List"} {
+      lblLocSelect(AddCaption("lblLocSelect", "", {3250, 5300, 4500, 300}, ui::Align::Center)) {
     SetInnerSizeTwips(10125, 7005);
     SetBackColor(ui::PaleBlue);
     SetFormFont(ui::ScreenFont(8.25, true));
@@ -229,25 +299,11 @@ frmBearing::frmBearing(Navigation& windows)
     AddCaption("lblKilometers", "Distance (Kilometers)", {5862, 2900, 1575, 625}, ui::Align::Center,
                12);
     AddCaption("lblMiles", "Distance (Miles)", {8050, 2900, 1200, 625}, ui::Align::Center, 12);
-    // The row labels stand left of their frames.
-    AddCaption("lblLocalLat", "Latitude", {360, 1570, 1050, 300});
-    AddCaption("lblLocalLong", "Longitude", {360, 2130, 1050, 300});
-    AddCaption("lblDistantLat", "Latitude", {5500, 1570, 1050, 300});
-    AddCaption("lblDistantLong", "Longitude", {5500, 2130, 1050, 300});
-    AddGroupFrame(Client(), "Local", {210, 690}, {4810, 2610});
-    AddGroupFrame(Client(), "Distant", {5350, 690}, {9950, 2610});
 
-    SetTabOrder({&txtLocalLat, &txtLocalLong, &txtDistantLat, &txtDistantLong, &cmdComputeBearing,
-                 &cmdAnother, &cmdProgramExit, &optLocalNorth, &optLocalSouth, &optLocalWest,
-                 &optLocalEast, &optDistNorth, &optDistSouth, &optDistWest, &optDistEast,
-                 &lstDataLocal, &cmdLocalData, &cmdDistantData, &lstDataDistant});
-
-    lstDataLocal.setAccessibleDescription("Picking a line fills in the local station");
-    lstDataDistant.setAccessibleDescription("Picking a line fills in the distant station");
-    connect(&lstDataLocal, &StationList::SelectedLineChanged, this,
-            [this] { lstDataLocal_Click(); });
-    connect(&lstDataDistant, &StationList::SelectedLineChanged, this,
-            [this] { lstDataDistant_Click(); });
+    SetTabOrder({&local_.lat, &local_.lon, &distant_.lat, &distant_.lon, &cmdComputeBearing,
+                 &cmdAnother, &cmdProgramExit, &local_.north, &local_.south, &local_.west,
+                 &local_.east, &distant_.north, &distant_.south, &distant_.west, &distant_.east,
+                 &local_.list, &local_.button, &distant_.button, &distant_.list});
 
     QMenu& mnuScreen = AddScreenMenu();
     ui::AddMenuItem(mnuScreen, "mnuOpenScreen", "&Opening Screen",
@@ -265,11 +321,10 @@ void frmBearing::Form_Load() {
     CenterControl(lblTitle);
     CenterControl(lblLocSelect);
     SpreadControls({&cmdComputeBearing, &cmdAnother, &cmdProgramExit});
-    for (QRadioButton* option : {&optLocalNorth, &optLocalWest, &optDistNorth, &optDistWest}) {
-        option->setChecked(true);
-    }
-    for (QWidget* control : std::initializer_list<QWidget*>{&lblLocSelect, &lstDataLocal,
-                                                            &lstDataDistant, &lblLocal}) {
+    local_.ChooseNorthAndWest();
+    distant_.ChooseNorthAndWest();
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{&lblLocSelect, &local_.list, &distant_.list, &lblLocal}) {
         control->hide();
     }
 }
@@ -277,28 +332,21 @@ void frmBearing::Form_Load() {
 QLineEdit& frmBearing::Box(BearingBox box) const {
     switch (box) {
     case BearingBox::LocalLongitude:
-        return txtLocalLong;
+        return local_.lon;
     case BearingBox::DistantLatitude:
-        return txtDistantLat;
+        return distant_.lat;
     case BearingBox::DistantLongitude:
-        return txtDistantLong;
+        return distant_.lon;
     case BearingBox::LocalLatitude:
         break;
     }
-    return txtLocalLat;
+    return local_.lat;
 }
 
 void frmBearing::cmdComputeBearing_Click() {
-    const BearingCheckResult result = ValidateBearingEntry({
-        .LocalLatitude = TextOf(txtLocalLat),
-        .LocalLongitude = TextOf(txtLocalLong),
-        .DistantLatitude = TextOf(txtDistantLat),
-        .DistantLongitude = TextOf(txtDistantLong),
-        .LocalNorth = optLocalNorth.isChecked(),
-        .LocalWest = optLocalWest.isChecked(),
-        .DistantNorth = optDistNorth.isChecked(),
-        .DistantWest = optDistWest.isChecked(),
-    });
+    const StationGroup::Typed local = local_.Read();
+    const StationGroup::Typed distant = distant_.Read();
+    const BearingCheckResult result = ValidateBearingEntry(local.Entry(), distant.Entry());
     if (const auto* missing = std::get_if<bearing::MissingEntry>(&result)) {
         Box(missing->Focus).setFocus();
         if (missing->AllEmpty) {
@@ -307,9 +355,8 @@ void frmBearing::cmdComputeBearing_Click() {
     } else if (const auto* error = std::get_if<bearing::EntryError>(&result)) {
         ReportEntryError(error->Code, error->Box);
     } else {
-        const BearingResult computed = ComputeBearing(
-            std::get<bearing::Passed>(result).Numbers, optLocalNorth.isChecked(),
-            optLocalWest.isChecked(), optDistNorth.isChecked(), optDistWest.isChecked());
+        const auto& passed = std::get<bearing::Passed>(result);
+        const BearingResult computed = ComputeBearing(passed.Local, passed.Distant);
         if (computed.SameStation) {
             lblLocal.show(); // hidden again only by a fresh start
         }
@@ -320,22 +367,21 @@ void frmBearing::cmdComputeBearing_Click() {
 }
 
 void frmBearing::ReportEntryError(EntryErrorCode code, BearingBox box) {
-    ReportRefusedBox(code, Box(box), txtLocalLat, [this] { ClearEntries(); });
+    ReportRefusedBox(code, Box(box), local_.lat, [this] { ClearEntries(); });
 }
 
 void frmBearing::ClearEntries() {
-    for (QLineEdit* box : {&txtLocalLat, &txtLocalLong, &txtDistantLat, &txtDistantLong}) {
-        box->clear();
-    }
+    local_.ClearBoxes();
+    distant_.ClearBoxes();
     for (QLabel* output : {&lblBearingOut, &lblKiloOut, &lblMilesOut}) {
         output->clear();
     }
-    txtLocalLat.setFocus();
+    local_.lat.setFocus();
 }
 
 void frmBearing::cmdAnother_Click() {
     ClearEntries();
-    txtLocalLat.setFocus();
+    local_.lat.setFocus();
     Form_Load();
 }
 
@@ -347,7 +393,7 @@ void frmBearing::cmdDistantData_Click() {
     OpenList(distant_, local_);
 }
 
-void frmBearing::OpenList(const Station& station, const Station& other) {
+void frmBearing::OpenList(StationGroup& station, const StationGroup& other) {
     // The focus is on the button that was pressed, also when its access key pressed it, so that
     // the list is the next Tab stop from it (Shift+Tab for the local list).
     station.button.setFocus(Qt::ShortcutFocusReason);
@@ -363,7 +409,7 @@ void frmBearing::OpenList(const Station& station, const Station& other) {
                                    .buttons = ui::MessageButtons::Ok});
     }
     SetOuterHeightTwips(kOpenHeight);
-    lblLocSelect.setText(station.heading);
+    lblLocSelect.setText(station.listHeading);
     lblLocSelect.show();
     CenterControl(lblLocSelect);
     station.list.show();
@@ -380,18 +426,12 @@ void frmBearing::lstDataDistant_Click() {
     TakeLine(distant_, local_);
 }
 
-void frmBearing::TakeLine(const Station& station, const Station& other) {
+void frmBearing::TakeLine(StationGroup& station, const StationGroup& other) {
     const std::optional<std::string> line = station.list.SelectedLine();
     if (!line) {
         return;
     }
-    const StationPick pick = ApplyStationLine(ParseStationLine(*line), station.west.isChecked(),
-                                              station.north.isChecked());
-    SetText(station.lon, pick.longitudeText);
-    SetText(station.lat, pick.latitudeText);
-    (pick.north ? station.north : station.south).setChecked(true);
-    (pick.west ? station.west : station.east).setChecked(true);
-    if (pick.countsAsPick) {
+    if (station.Take(*line)) {
         station.list.hide();
         lblLocSelect.hide();
         SetOuterHeightTwips(kClosedHeight);

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "locator/bearing.hpp"
+#include "locator/decimal_entry.hpp"
 #include "locator/entry_error.hpp"
 #include "screens/CalculatorScreen.hpp"
 #include "shared/controls.hpp"
 
+#include <functional>
+#include <string>
 #include <string_view>
 
 class QFrame;
@@ -15,6 +18,7 @@ class QRadioButton;
 namespace tessera {
 
 class StationList;
+struct StationGroupDesign;
 
 // The bearing and distance calculator: the local and the distant station's latitude and
 // longitude in decimal degrees, typed in or picked from the station files local.txt and
@@ -29,18 +33,45 @@ protected:
     void Form_Load() override;
 
 private:
-    // What differs between the local and the distant station's group.
-    struct Station {
-        QLineEdit& lat;
-        QLineEdit& lon;
+    // One station's group: its heading and file button, its latitude and longitude boxes with
+    // their hemisphere options, the lines framing them, and the list its file's lines are picked
+    // from. `pressed` runs when the file button is pressed, `picked` when the list's selection
+    // moves to another line.
+    class StationGroup {
+    public:
+        StationGroup(frmBearing& form, const StationGroupDesign& design,
+                     std::function<void()> pressed, std::function<void()> picked);
+
+        // The two boxes and the two choices, each read once.
+        struct Typed {
+            std::string latitude;
+            std::string longitude;
+            bool north;
+            bool west;
+
+            DecimalEntry Entry() const { return {latitude, longitude, north, west}; }
+        };
+        Typed Read() const;
+
+        // Takes a picked line: its texts into the boxes, its letters into the choices; whether it
+        // counts as a pick.
+        bool Take(std::string_view line);
+        void ChooseNorthAndWest();
+        void ClearBoxes();
+
+        QLabel& heading;
+        ui::CommandButton& button;
+        QFrame& latFrame;
         QRadioButton& north;
         QRadioButton& south;
+        QLineEdit& lat;
+        QFrame& lonFrame;
         QRadioButton& west;
         QRadioButton& east;
+        QLineEdit& lon;
         StationList& list;
-        ui::CommandButton& button;
-        std::string_view fileName;
-        const char* heading;
+        const std::string_view fileName;
+        const char* const listHeading;
     };
 
     void cmdComputeBearing_Click();
@@ -53,30 +84,12 @@ private:
     void ReportEntryError(EntryErrorCode code, BearingBox box);
     void ClearEntries();
     QLineEdit& Box(BearingBox box) const;
-    void OpenList(const Station& station, const Station& other);
-    void TakeLine(const Station& station, const Station& other);
+    void OpenList(StationGroup& station, const StationGroup& other);
+    void TakeLine(StationGroup& station, const StationGroup& other);
 
     QLabel& lblTitle;
-    QLabel& lblLocalStation;
-    ui::CommandButton& cmdLocalData;
-    QFrame& fraLocalLat;
-    QRadioButton& optLocalNorth;
-    QRadioButton& optLocalSouth;
-    QLineEdit& txtLocalLat;
-    QFrame& fraLocalLong;
-    QRadioButton& optLocalWest;
-    QRadioButton& optLocalEast;
-    QLineEdit& txtLocalLong;
-    QLabel& lblOtherStation;
-    ui::CommandButton& cmdDistantData;
-    QFrame& fraDistantLat;
-    QRadioButton& optDistNorth;
-    QRadioButton& optDistSouth;
-    QLineEdit& txtDistantLat;
-    QFrame& fraDistantLong;
-    QRadioButton& optDistWest;
-    QRadioButton& optDistEast;
-    QLineEdit& txtDistantLong;
+    StationGroup local_;
+    StationGroup distant_;
     QLabel& lblBearingOut;
     QLabel& lblKiloOut;
     QLabel& lblMilesOut;
@@ -85,11 +98,6 @@ private:
     ui::CommandButton& cmdAnother;
     ui::CommandButton& cmdProgramExit;
     QLabel& lblLocSelect;
-    StationList& lstDataLocal;
-    StationList& lstDataDistant;
-
-    const Station local_;
-    const Station distant_;
 };
 
 } // namespace tessera

@@ -6,6 +6,7 @@
 #include "locator/station_location.hpp"
 #include "typed_texts.hpp"
 
+#include <cctype>
 #include <functional>
 #include <gtest/gtest.h>
 #include <set>
@@ -99,6 +100,14 @@ TEST(AgreementTest, MapEntriesGiveTheMapScreensLocator) {
     ExpectBatch("locator", inputs, expected);
 }
 
+// The texts of the station location screen for a position, after the locator they stand for.
+std::string PositionRow(const std::string& locator, Position position) {
+    const StationTexts t = DescribePosition(position);
+    return Join({locator, t.longitudeGps, t.latitudeGps, t.longitudeMap, t.latitudeMap,
+                 t.longitudeDirection, t.latitudeDirection},
+                '\t');
+}
+
 TEST(AgreementTest, LocatorsGiveTheStationLocationScreensTexts) {
     TextMaker make;
     std::vector<std::string> inputs;
@@ -111,22 +120,26 @@ TEST(AgreementTest, LocatorsGiveTheStationLocationScreensTexts) {
             }
         }
     }
-    // Subsquares in either case, stray characters, and lengths from 0 to 7.
+    // Subsquares in either case, stray characters, and lengths from 0 to 11.
     for (int i = 0; i < Lines_; ++i) {
-        inputs.push_back(make.Locator());
+        inputs.push_back(i % 2 == 0 ? make.Locator() : make.GoodLocator());
     }
     std::vector<std::string> expected;
     for (const std::string& text : inputs) {
+        // The screen's own answer where it takes the locator, and the same rule past it.
         const auto outcome = LocateStation(text);
-        const auto* located = std::get_if<Located>(&outcome);
-        if (located == nullptr) {
+        const auto reading = ReadLocator(text);
+        if (const auto* located = std::get_if<Located>(&outcome)) {
+            expected.push_back(PositionRow(located->text, located->position));
+        } else if (const auto* square = std::get_if<GridSquare>(&reading)) {
+            std::string upper = square->text;
+            for (char& c : upper) {
+                c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            }
+            expected.push_back(PositionRow(upper, StationPosition(*square)));
+        } else {
             expected.emplace_back();
-            continue;
         }
-        const StationTexts& t = located->texts;
-        expected.push_back(Join({located->text, t.longitudeGps, t.latitudeGps, t.longitudeMap,
-                                 t.latitudeMap, t.longitudeDirection, t.latitudeDirection},
-                                '\t'));
     }
     ExpectBatch("position", inputs, expected);
 }
@@ -155,13 +168,8 @@ TEST(AgreementTest, DecimalStationsGiveTheBearingScreensResults) {
             expected.emplace_back();
             continue;
         }
-        const bool choices[] = {entry.LocalNorth, entry.LocalWest, entry.DistantNorth,
-                                entry.DistantWest};
-        const BearingResult screen =
-            ComputeBearing(passed->Numbers, choices[0], choices[1], choices[2], choices[3]);
-        const LongPathResult other =
-            ComputeBearingPaths(passed->Numbers, choices[0], choices[1], choices[2], choices[3])
-                .Long;
+        const BearingResult screen = ComputeBearing(passed->Local, passed->Distant);
+        const LongPathResult other = ComputeBearingPaths(passed->Local, passed->Distant).Long;
         expected.push_back(
             Join({ResultText(screen.Bearing), ResultText(screen.Kilometers),
                   ResultText(screen.Miles), ResultText(other.Bearing), ResultText(other.Kilometers),
@@ -171,15 +179,15 @@ TEST(AgreementTest, DecimalStationsGiveTheBearingScreensResults) {
     ExpectBatch("bearing", inputs, expected);
 }
 
-TEST(AgreementTest, ALocatorStationIsThePositionItStandsFor) {
-    // The bearing between two locators equals the bearing between their positions, as
-    // `position --json` gives them, typed in as decimal degrees.
+TEST(AgreementTest, ALocatorStationIsTheCentreOfItsSquare) {
+    // The bearing between two locators of any length equals the bearing between the centres of
+    // their squares, as `position --centre --json` gives them, typed in as decimal degrees.
     TextMaker make;
     std::vector<std::string> locators;
-    for (int i = 0; i < 200; ++i) {
+    for (int i = 0; i < 400; ++i) {
         locators.push_back(make.GoodLocator());
     }
-    const BatchResult positions = RunBatch({"position", "--json"}, locators);
+    const BatchResult positions = RunBatch({"position", "--centre", "--json"}, locators);
     std::vector<std::string> decimal;
     for (const std::string& json : positions.results) {
         const auto number = [&json](const std::string& key) {

@@ -109,6 +109,30 @@ TEST(CliTest, LocatorShowsWhatTheCoordinateScreensShow) {
     });
 }
 
+// The worked positions of the library's extended locators, at every length the command line
+// asks for; without a length each form keeps its own.
+TEST(CliTest, LocatorGivesEveryLengthItIsAskedFor) {
+    ExpectRuns({
+        Shows({"locator", "--precision", "10", "112", "44", "35", "W", "33", "58", "0", "N"},
+              "DM33px02ua\n"),
+        Shows({"locator", "--precision=8", "112,44,35,W,33,58,0,N"}, "DM33px02\n"),
+        Shows({"locator", "--precision", "6", "112", "", "W", "33", "", "N"}, "DM43aa\n"),
+        Shows({"locator", "--precision", "4", "112", "44.5833", "W", "33", "58", "N"}, "DM33\n"),
+        Shows({"locator", "--precision", "2", "-112.743", "33.967"}, "DM\n"),
+        Shows({"locator", "--precision", "10", "151", "12.5", "E", "33", "52", "S"},
+              "QF56od52aa\n"),
+        Shows({"locator", "--precision", "10", "180", "E", "90", "N"}, "SS00aa00aa\n"),
+        Shows({"locator", "--json", "--precision", "10", "71", "3.2", "W", "42", "21.6", "N"},
+              "{\"locator\":\"FN42li36oj\",\"longitude\":-71.05333333412806,"
+              "\"latitude\":42.36000000635783}\n"),
+        {{"locator", "--precision", "8"},
+         "151,12.5,E,33,52,S\n0,0\n",
+         "locator\nQF56od52\nJJ00aa00\n",
+         "",
+         0},
+    });
+}
+
 TEST(CliTest, LocatorRefusesWithTheScreensMessages) {
     ExpectRuns({
         Refuses({"locator", "112", "44.5x", "W", "33", "58", "N"},
@@ -146,22 +170,59 @@ TEST(CliTest, PositionShowsTheStationLocationScreensSixTexts) {
         Shows({"position", "fn31pr"},
               Row({"FN31PR", Gps("72", "42.5"), Gps("41", "43.75"), Map("72", "42", "29"),
                    Map("41", "43", "44"), "W", "N"})),
-        // A 4-character locator stands for the south-west corner of its square.
+        // A 4-character locator stands for the south-west corner of its square, and so does a
+        // field; from the subsquare on a locator stands for the centre.
         Shows({"position", "fn31"}, Row({"FN31", Gps("74", "0.0"), Gps("41", "0.0"),
                                          Map("74", "0", "0"), Map("41", "0", "0"), "W", "N"})),
+        Shows({"position", "fn"}, Row({"FN", Gps("80", "0.0"), Gps("40", "0.0"),
+                                       Map("80", "0", "0"), Map("40", "0", "0"), "W", "N"})),
         Shows({"position", "II99xx"}, Row({"II99XX", Gps("0", "2.5"), Gps("0", "1.25"),
                                            Map("0", "2", "30"), Map("0", "1", "15"), "W", "S"})),
+        // FN31pr45: 72 42' 45" W, 41 43' 52.5" N (seconds cut off).
+        Shows({"position", "FN31pr45"},
+              Row({"FN31PR45", Gps("72", "42.75"), Gps("41", "43.875"), Map("72", "42", "45"),
+                   Map("41", "43", "52"), "W", "N"})),
+        // FN31pr45ab: 72 42' 59.375" W, 41 43' 45.9375" N, minutes to five decimals.
+        Shows({"position", "FN31pr45ab"},
+              Row({"FN31PR45AB", Gps("72", "42.98958"), Gps("41", "43.76563"),
+                   Map("72", "42", "59"), Map("41", "43", "45"), "W", "N"})),
         Shows({"position", "--json", "JJ00"},
               "{\"locator\":\"JJ00\",\"longitude_gps\":\" 0" + Deg +
                   " 0.0'\",\"latitude_gps\":\" 0" + Deg + " 0.0'\",\"longitude_map\":\" 0" + Deg +
                   "  0'  0\\\"\",\"latitude_map\":\" 0" + Deg +
                   "  0'  0\\\"\",\"longitude_direction\":\"E\",\"latitude_direction\":\"N\","
                   "\"longitude\":0,\"latitude\":0}\n"),
-        Refuses({"position", "FN3"},
-                "locator \"FN3\" is too short: a grid locator has 4 or 6 characters"),
-        Refuses({"position", "FN31p"}, "locator \"FN31p\": " + BadLocator),
-        Refuses({"position", "FN 31"}, "locator \"FN 31\": " + BadLocator),
-        Refuses({"position", "TN31"}, "locator \"TN31\": " + BadLocator),
+        // --centre: the centre of every square, the 4-character one's too.
+        Shows({"position", "--centre", "fn31"},
+              Row({"FN31", Gps("73", "0.0"), Gps("41", "30.0"), Map("73", "0", "0"),
+                   Map("41", "30", "0"), "W", "N"})),
+        Shows({"position", "--centre", "--json", "FN31pr45"},
+              "{\"locator\":\"FN31PR45\",\"longitude_gps\":\" 72" + Deg +
+                  " 42.75'\",\"latitude_gps\":\" 41" + Deg + " 43.875'\",\"longitude_map\":\" 72" +
+                  Deg + "  42'  45\\\"\",\"latitude_map\":\" 41" + Deg +
+                  "  43'  52\\\"\",\"longitude_direction\":\"W\",\"latitude_direction\":\"N\","
+                  "\"longitude\":-72.7125,\"latitude\":41.73125}\n"),
+    });
+}
+
+TEST(CliTest, PositionRefusalsNameTheCharacterAndItsPair) {
+    const std::string lengths = ": a grid locator has 2, 4, 6, 8 or 10 characters";
+    ExpectRuns({
+        Refuses({"position", "FN3"}, "locator \"FN3\" has 3 characters" + lengths),
+        Refuses({"position", "FN31p"}, "locator \"FN31p\" has 5 characters" + lengths),
+        Refuses({"position", "FN31pr45ab1"}, "locator \"FN31pr45ab1\" has 11 characters" + lengths),
+        Refuses({"position", ""}, "locator \"\" has 0 characters" + lengths),
+        Refuses({"position", "TN31"}, "character 1 of locator \"TN31\": the field is a letter A-S"),
+        Refuses({"position", "FN 31"},
+                "character 3 of locator \"FN 31\": the square is a digit 0-9"),
+        Refuses({"position", "FN31yr"},
+                "character 5 of locator \"FN31yr\": the subsquare is a letter A-X"),
+        Refuses({"position", "FN31pr4x"},
+                "character 8 of locator \"FN31pr4x\": the extended square is a digit 0-9"),
+        Refuses({"position", "fn31pr45a9"},
+                "character 10 of locator \"fn31pr45a9\": the extended subsquare is a letter A-X"),
+        Refuses({"position", "FN31\xC3\xA9r"},
+                "character 5 of locator \"FN31\\xc3\\xa9r\": the subsquare is a letter A-X"),
         Refuses({"position", "FN31", "pr"}, "expected one locator, found 2 fields"),
     });
 }
@@ -169,6 +230,8 @@ TEST(CliTest, PositionShowsTheStationLocationScreensSixTexts) {
 const std::string FirstWorkedBearing =
     Row({" 36", " 8455", " 5253", " 216", " 31486", " 19564", "no"});
 const std::string ToLondon = Row({" 52", " 5402", " 3356", " 232", " 34539", " 21461", "no"});
+const std::string ToIo91 = Row({" 52", " 5346", " 3321", " 232", " 34595", " 21496", "no"});
+const std::string FieldToField = Row({" 53", " 4277", " 2657", " 233", " 35664", " 22160", "no"});
 
 TEST(CliTest, BearingShowsTheBearingScreensResultsAndTheLongPath) {
     ExpectRuns({
@@ -182,8 +245,14 @@ TEST(CliTest, BearingShowsTheBearingScreensResultsAndTheLongPath) {
         Shows({"bearing", "FN31pr", "IO91wm"}, ToLondon),
         Shows({"bearing", "FN31pr", "0.125", "W", "51.520833333333336", "N"}, ToLondon),
         Shows({"bearing", "--from", "FN31pr", "IO91wm"}, ToLondon),
-        Shows({"bearing", "FN31pr", "IO91"},
-              Row({" 53", " 5297", " 3291", " 233", " 34644", " 21526", "no"})),
+        // A locator of any length stands for the centre of its square: IO91 for 1 W, 51.5 N,
+        // FN and IO for 70 W, 45 N and 10 W, 55 N.
+        Shows({"bearing", "FN31pr", "IO91"}, ToIo91),
+        Shows({"bearing", "FN31pr", "1", "W", "51.5", "N"}, ToIo91),
+        Shows({"bearing", "FN", "IO"}, FieldToField),
+        Shows({"bearing", "70", "W", "45", "N", "10", "W", "55", "N"}, FieldToField),
+        Shows({"bearing", "FN31pr45ab", "IO91wm"},
+              Row({" 52", " 5403", " 3357", " 232", " 34538", " 21460", "no"})),
         Shows({"bearing", "--json", "--from=112.0,W,33.5,N", "0.1,W,51.5,N"},
               "{\"bearing\":36,\"kilometers\":8455,\"miles\":5253,\"long_path_bearing\":216,"
               "\"long_path_kilometers\":31486,\"long_path_miles\":19564,"
@@ -202,7 +271,10 @@ TEST(CliTest, BearingRefusesAsTheBearingScreenDoes) {
                 "distant longitude \"0.1 \": " + IllegalCharacter),
         Refuses({"bearing", "FN31pr", "0.1", "W", "", "N"}, "missing distant latitude"),
         Refuses({"bearing", "FN3", "IO91wm"},
-                "local locator \"FN3\" is too short: a grid locator has 4 or 6 characters"),
+                "local locator \"FN3\" has 3 characters: a grid locator has 2, 4, 6, 8 or 10 "
+                "characters"),
+        Refuses({"bearing", "FN31pr", "IO91wm4x"},
+                "character 8 of distant locator \"IO91wm4x\": the extended square is a digit 0-9"),
         Refuses({"bearing", "SS99xx", "IO91wm"},
                 "local locator \"SS99xx\" lies beyond 180 degrees of longitude or 90 of latitude"),
         Refuses({"bearing", "112", "N", "33.5", "N", "IO91wm"},
@@ -213,8 +285,8 @@ TEST(CliTest, BearingRefusesAsTheBearingScreenDoes) {
         {{"bearing", "--from", "FN3", "-"},
          "IO91wm\n",
          "",
-         Refused("--from: local locator \"FN3\" is too short: a grid locator has 4 or 6 "
-                 "characters"),
+         Refused("--from: local locator \"FN3\" has 3 characters: a grid locator has 2, 4, 6, 8 "
+                 "or 10 characters"),
          1},
     });
 }
@@ -281,6 +353,17 @@ TEST(CliTest, UsageMistakesExitWithTwo) {
                 "bearing --stations needs the local station with --from"),
         Misused({"locator", "--from", "FN31"},
                 "--from gives the local station of bearing and log only"),
+        Misused({"locator", "--precision", "7", "0,0"},
+                "--precision \"7\": a grid locator has 2, 4, 6, 8 or 10 characters"),
+        Misused({"locator", "--precision=+6", "0,0"},
+                "--precision \"+6\": a grid locator has 2, 4, 6, 8 or 10 characters"),
+        Misused({"locator", "--precision"},
+                "option \"--precision\" needs a length: 2, 4, 6, 8 or 10"),
+        Misused({"position", "--precision", "6", "FN31"},
+                "--precision gives the length of locator's locators only"),
+        Misused({"locator", "--centre", "0,0"},
+                "--centre gives the centre of position's squares only"),
+        Misused({"position", "--centre=yes", "FN31"}, "option \"--centre\" takes no value"),
         Shows({"--version"}, "tessera-cli " TESSERA_VERSION "\n"),
         Shows({"position", "-v"}, "tessera-cli " TESSERA_VERSION "\n"),
     });

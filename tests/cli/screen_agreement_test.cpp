@@ -1,6 +1,7 @@
 // tessera-cli against tessera's windows: the same texts typed into a screen and given to the
 // program in one batch, and what each shows for them compared, result or message.
 #include "cli_process.hpp"
+#include "locator/grid_locator.hpp"
 #include "screens/frmBearing.hpp"
 #include "screens/frmGPSCoord.hpp"
 #include "screens/frmMAPCoord.hpp"
@@ -79,9 +80,7 @@ void ExpectSame(const Shown& screen, const BatchResult& batch, std::size_t i,
     EXPECT_EQ(batch.results[i], "");
     ASSERT_NE(message, batch.messages.end());
     if (screen.message.empty()) {
-        EXPECT_TRUE(message->second.starts_with("missing ") ||
-                    message->second.find("too short") != std::string::npos)
-            << message->second;
+        EXPECT_TRUE(message->second.starts_with("missing ")) << message->second;
     } else {
         EXPECT_TRUE(message->second.ends_with(": " + screen.message)) << message->second;
     }
@@ -174,7 +173,16 @@ TEST(ScreenAgreementTest, TheStationLocationScreenShowsWhatTheProgramWrites) {
     }
     const BatchResult batch = RunBatch({"position"}, locators);
     for (std::size_t i = 0; i < locators.size(); ++i) {
-        ExpectSame(shown[i], batch, i, locators[i]);
+        if (!shown[i].result.empty()) {
+            ExpectSame(shown[i], batch, i, locators[i]);
+            continue;
+        }
+        // The screen takes 4 and 6 characters; the program reads every length the library
+        // reads, and refuses, naming the fault, whatever the library refuses.
+        SCOPED_TRACE("entry " + std::to_string(i + 1) + ": " + locators[i]);
+        const bool square = std::holds_alternative<GridSquare>(ReadLocator(locators[i]));
+        EXPECT_EQ(batch.results[i].empty(), !square);
+        EXPECT_EQ(batch.messages.count(i + 1), square ? 0U : 1U);
     }
 }
 

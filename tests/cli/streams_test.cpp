@@ -88,8 +88,8 @@ TEST(StreamsTest, ResultsAreWrittenBeforeTheProgramWaitsForMoreInput) {
     EXPECT_EQ(in.seen[0], header);
     EXPECT_TRUE(in.seen[1].starts_with(header + "JJ00\t")) << in.seen[1];
     EXPECT_TRUE(in.seen[2].ends_with("\n\n")) << in.seen[2];
-    EXPECT_EQ(err.text(), "tessera-cli: line 2: locator \"x\" is too short: a grid locator has 4 "
-                          "or 6 characters\n");
+    EXPECT_EQ(err.text(),
+              "tessera-cli: line 2: character 1 of locator \"x\": the field is a letter A-S\n");
 }
 
 class FailingSource : public ByteSource {

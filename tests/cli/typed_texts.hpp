@@ -11,7 +11,7 @@ namespace tessera::cli {
 // Texts of the kinds users type, the same on every run: mostly numbers within a box's range, up
 // to its limit and with as many decimals as the box holds, and now and then a slip (a blank, a
 // sign, a letter, several points, a number past the limit); locators in either case with stray
-// characters and lengths from 0 to 7, or ones that pass.
+// characters and lengths from 0 to 11, or ones that pass.
 class TextMaker {
 public:
     std::string Number(int limit, std::size_t maxLength, bool point) {
@@ -37,17 +37,19 @@ public:
                            Letter("0123456789a ") + Letter("0123456789");
         if (!Chance(20)) {
             text += Letter("abcdwxyzAX") + Letter("abklwxyzAX");
+            text += Letter("0123456789a:") + Letter("0459/");
+            text += Letter("abkwxyAX`") + Letter("abmxzAX");
         }
-        text.resize(Pick(8), 'a');
+        text.resize(Pick(12), 'a');
         return text;
     }
-    // A locator every check accepts, of 4 or 6 characters in either case.
+    // A locator every check of the library accepts, of 2 to 10 characters in either case.
     std::string GoodLocator() {
         std::string text = Letter("ABCDEFGHIJKLMNOPQRabcr") + Letter("ABCDEFGHIJKLMNOPQRajr") +
-                           Letter("0123456789") + Letter("0123456789");
-        if (Chance(70)) {
-            text += Letter("abcdwxAX") + Letter("abklwxAX");
-        }
+                           Letter("0123456789") + Letter("0123456789") + Letter("abcdwxAX") +
+                           Letter("abklwxAX") + Letter("0123456789") + Letter("0123456789") +
+                           Letter("abcdwxAX") + Letter("abklwxAX");
+        text.resize(2 * (1 + Pick(5)));
         return text;
     }
     std::string Letter(std::string_view letters) {

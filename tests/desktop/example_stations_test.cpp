@@ -3,6 +3,7 @@
 // texts that the bearing check accepts.
 #include "locator/bearing.hpp"
 #include "locator/station_file.hpp"
+#include "locator/station_pick.hpp"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
@@ -49,9 +50,7 @@ void ExpectResults(const std::vector<StationCase>& cases) {
         const BearingCheckResult checked = ValidateBearingEntry(entry);
         const auto* passed = std::get_if<bearing::Passed>(&checked);
         ASSERT_NE(passed, nullptr) << Describe(c);
-        const BearingResult result =
-            ComputeBearing(passed->Numbers, entry.LocalNorth, entry.LocalWest, entry.DistantNorth,
-                           entry.DistantWest);
+        const BearingResult result = ComputeBearing(passed->Local, passed->Distant);
         EXPECT_EQ(ResultText(result.Bearing), c.bearing) << Describe(c);
         EXPECT_EQ(ResultText(result.Kilometers), c.kilometers) << Describe(c);
         EXPECT_EQ(ResultText(result.Miles), c.miles) << Describe(c);
@@ -308,11 +307,30 @@ TEST(BearingTest, ValidateFindsMissingBoxesThenTheFirstFailingBox) {
 
 TEST(BearingTest, PassedNumbersAreReadAfterLeadingBlanksAsDoubles) {
     const BearingEntry entry{"  45", "1.2.3", ".", "    ", N, W, N, W};
-    EXPECT_EQ(ValidateBearingEntry(entry), BearingCheckResult(bearing::Passed{{45, 1.2, 0, 0}}));
+    EXPECT_EQ(ValidateBearingEntry(entry), BearingCheckResult(bearing::Passed{{-1.2, 45}, {0, 0}}));
     // Not through a 32-bit float, whose nearest value to 44.5833 is 44.58330154...
     const BearingEntry precise{"44.5833", "112.0740", "0.1", "0.994271", S, E, N, W};
     EXPECT_EQ(ValidateBearingEntry(precise),
-              BearingCheckResult(bearing::Passed{{44.5833, 112.074, 0.1, 0.994271}}));
+              BearingCheckResult(bearing::Passed{{112.074, -44.5833}, {-0.994271, 0.1}}));
+}
+
+// Zero is East and North; 0 West and 0 South as typed reach the computation as negative zeros,
+// which keep their hemispheres.
+TEST(BearingTest, ZeroKeepsTheHemisphereChosen) {
+    const BearingEntry entry{"0", "0", "0", "0", S, W, N, E};
+    const auto passed = std::get<bearing::Passed>(ValidateBearingEntry(entry));
+    EXPECT_TRUE(std::signbit(passed.Local.latitude));
+    EXPECT_TRUE(std::signbit(passed.Local.longitude));
+    EXPECT_FALSE(std::signbit(passed.Distant.latitude));
+    EXPECT_FALSE(std::signbit(passed.Distant.longitude));
+}
+
+TEST(BearingTest, TheBoxesTakeUpTo90And180Degrees) {
+    EXPECT_TRUE(WithinBearingLimits({180, 90}));
+    EXPECT_TRUE(WithinBearingLimits({-180, -90}));
+    // The subsquares of SS00 and SJ00 lie past the grid's eastern and northern edges.
+    EXPECT_FALSE(WithinBearingLimits({180.04166666666666, 0}));
+    EXPECT_FALSE(WithinBearingLimits({0, 90.02083333333333}));
 }
 
 } // namespace

@@ -30,7 +30,7 @@ TEST(DecimalEntryTest, NumbersAreWholeAnglesSignedByTheirHemispheres) {
         {{"89.99999999", "0.000000001", true, false}, {0.000000001, 89.99999999}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.entry.latitude + " / " + c.entry.longitude);
+        SCOPED_TRACE(std::string(c.entry.latitude) + " / " + std::string(c.entry.longitude));
         const EntryCheckResult result = ValidateDecimalEntry(c.entry);
         const auto* passed = std::get_if<Passed>(&result);
         ASSERT_NE(passed, nullptr);
@@ -52,6 +52,7 @@ struct FailCase {
 };
 
 TEST(DecimalEntryTest, RefusalsNameTheFirstBoxAtFault) {
+    const std::string tooLarge(400, '9');
     const FailCase cases[] = {
         {{"", "", true, true}, MissingDegrees{1, true}},
         {{"", "x", true, true}, MissingDegrees{1, false}},
@@ -62,10 +63,11 @@ TEST(DecimalEntryTest, RefusalsNameTheFirstBoxAtFault) {
         {{"90.00001", "181", true, true}, EntryError{Range, 1}},
         {{"90", "180.0001", true, true}, EntryError{Range, 2}},
         // A number too large for any float fails the range check instead of passing as 0.
-        {{"45", std::string(400, '9'), true, true}, EntryError{Range, 2}},
+        {{"45", tooLarge, true, true}, EntryError{Range, 2}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.entry.latitude + " / " + c.entry.longitude.substr(0, 20));
+        SCOPED_TRACE(std::string(c.entry.latitude) + " / " +
+                     std::string(c.entry.longitude.substr(0, 20)));
         EXPECT_EQ(ValidateDecimalEntry(c.entry), c.result);
     }
 }

@@ -1,14 +1,18 @@
 #include "locator/coordinate_entry.hpp"
 #include "locator/grid_locator.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <gtest/gtest.h>
-#include <iterator>
 #include <limits>
 #include <random>
 #include <string>
+#include <utility>
 #include <variant>
+#include <vector>
 
 namespace tessera {
 namespace {
@@ -239,29 +243,49 @@ std::string ReferenceLocator(Position position) {
             char('0' + north % 240 / 24), char('a' + east % 24),   char('a' + north % 24)};
 }
 
-// Random positions, and positions within a few units in the last place of a subsquare boundary
-// and of the boundary tolerance on either side, where a change in the rounding would show.
-TEST(GridLocatorTest, AgreesWithTheReferenceOnRandomAndNearBoundaryPositions) {
-    std::mt19937_64 random(4320);
-    std::uniform_real_distribution<double> longitude(-181, 181);
-    std::uniform_real_distribution<double> latitude(-91, 91);
-    std::uniform_int_distribution<int> wholeCount(-2, 4322);
-    std::uniform_int_distribution<int> ulps(-4, 4);
-    const double nearOffsets[] = {0, 1e-9, -1e-9, 1e-10, -1e-10};
-    std::uniform_int_distribution<std::size_t> nearOffset(0, std::size(nearOffsets) - 1);
-    const auto nudged = [&](double value) {
-        for (int steps = ulps(random); steps != 0; steps += steps > 0 ? -1 : 1) {
+// Random positions, on the grid and a little past it, and every other one a few units in the last
+// place from a whole count of some unit plus one of `offsets`: on a line of that unit, or on
+// either side of the boundary tolerance, where a change in the rounding would show. The unit is
+// 1 / `perDegree` of a degree of longitude and half that of latitude.
+class TestPositions {
+public:
+    TestPositions(std::uint64_t seed, int perDegree, std::vector<double> offsets)
+        : random_(seed), perDegree_(perDegree), wholeCount_(-2, 360 * perDegree + 2),
+          offsets_(std::move(offsets)), offset_(0, offsets_.size() - 1) {}
+
+    Position Next() {
+        if (next_++ % 2 == 0) {
+            return {longitude_(random_), latitude_(random_)};
+        }
+        const double east = wholeCount_(random_) + offsets_[offset_(random_)];
+        const double north = wholeCount_(random_) + offsets_[offset_(random_)];
+        return {Nudged(east / perDegree_ - 180), Nudged(north / (2 * perDegree_) - 90)};
+    }
+
+private:
+    double Nudged(double value) {
+        for (int steps = ulps_(random_); steps != 0; steps += steps > 0 ? -1 : 1) {
             value = std::nextafter(value, steps > 0 ? HUGE_VAL : -HUGE_VAL);
         }
         return value;
-    };
+    }
+
+    std::mt19937_64 random_;
+    double perDegree_;
+    std::uniform_real_distribution<double> longitude_{-181, 181};
+    std::uniform_real_distribution<double> latitude_{-91, 91};
+    std::uniform_int_distribution<int> wholeCount_;
+    std::uniform_int_distribution<int> ulps_{-4, 4};
+    std::vector<double> offsets_;
+    std::uniform_int_distribution<std::size_t> offset_;
+    long next_ = 0;
+};
+
+// Subsquares, and the tolerance of their boundaries.
+TEST(GridLocatorTest, AgreesWithTheReferenceOnRandomAndNearBoundaryPositions) {
+    TestPositions positions(4320, 12, {0, 1e-9, -1e-9, 1e-10, -1e-10});
     for (int i = 0; i < 200'000; ++i) {
-        Position position{longitude(random), latitude(random)};
-        if (i % 2 == 1) {
-            const double east = wholeCount(random) + nearOffsets[nearOffset(random)];
-            const double north = wholeCount(random) + nearOffsets[nearOffset(random)];
-            position = {nudged(east / 12 - 180), nudged(north / 24 - 90)};
-        }
+        const Position position = positions.Next();
         const std::string expected = ReferenceLocator(position);
         const LocatorPair pair = LocatorOf(position);
         ASSERT_EQ(pair.six, expected) << position.longitude << ", " << position.latitude;
@@ -271,6 +295,160 @@ TEST(GridLocatorTest, AgreesWithTheReferenceOnRandomAndNearBoundaryPositions) {
                       LongSubsquareLetter(position.longitude) +
                       LatSubsquareLetter(position.latitude),
                   expected);
+    }
+}
+
+constexpr LocatorPrecision Precisions[] = {
+    LocatorPrecision::Field,
+    LocatorPrecision::Square,
+    LocatorPrecision::Subsquare,
+    LocatorPrecision::ExtendedSquare,
+    LocatorPrecision::ExtendedSubsquare,
+};
+
+// The locator of the extended subsquares counted from the grid's south-west corner on each axis
+// (2880 to the degree of longitude, 5760 to the degree of latitude), cut to `length`.
+std::string LocatorOfUnits(long east, long north, std::size_t length = 10) {
+    std::string text;
+    const auto pair = [&](long perUnit, long count, char first) {
+        text += static_cast<char>(first + east / perUnit % count);
+        text += static_cast<char>(first + north / perUnit % count);
+    };
+    pair(57600, 19, 'A');
+    pair(5760, 10, '0');
+    pair(240, 24, 'a');
+    pair(24, 10, '0');
+    pair(1, 24, 'a');
+    return text.substr(0, length);
+}
+
+// Worked through by hand, in seconds from the grid's western (southern) edge. Field 72000 s of
+// longitude (36000 of latitude), square 7200 (3600), subsquare 300 (150), extended square 30
+// (15), extended subsquare 1.25 (0.625).
+//   MAP 112 44 35 W: 67 15 25 east of the edge, 242125 s = 3 fields + 26125 (D), 3 squares + 4525,
+//   15 subsquares + 25 (p), 0 extended squares + 25, and 25 / 1.25 = 20 extended subsquares
+//   exactly (u): a line. 33 58 0 N: 123 58 0, 446280 s = 12 fields + 14280 (M), 3 squares + 3480,
+//   23 subsquares + 30 (x), 30 / 15 = 2 extended squares exactly and 0 extended subsquares (a).
+//   GPS 151 12.5 E: 331 12 30, 1192350 s = 16 + 40350 (Q), 5 + 4350, 14 + 150 (o), 150 / 30 = 5
+//   exactly, then a. 33 52 S: 56 8 0, 202080 s = 5 + 22080 (F), 6 + 480, 3 + 30 (d), 2 exactly, a.
+//   GPS 71 3.2 W, 42 21.6 N, whose 32-bit minutes are 3.2000000477 and 21.6000003815: 108 56'
+//   48.0000 (less 2.9e-6) s east, 392207.9999971 s = 5 + 32207.99 (F), 4 + 3407.99, 11 + 107.99
+//   (l), 3 + 17.99, 14.39 (o); 132 21' 36.0000229 north, 476496.0000229 s = 13 + 8496 (N),
+//   2 + 1296, 8 + 96 (i), 6 + 6.0000229, 9.6 (j).
+TEST(GridLocatorTest, ExtendedLocatorsOfWorkedPositions) {
+    const struct {
+        Entry entry;
+        std::string ten;
+    } cases[] = {
+        {MapEntry{"112", "44", "35", "33", "58", "0", W, N}, "DM33px02ua"},
+        {GpsEntry{"151", "12.5", "33", "52", E, S}, "QF56od52aa"},
+        {GpsEntry{"71", "3.2", "42", "21.6", W, N}, "FN42li36oj"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ten);
+        const Position position = Validated(c.entry).position;
+        for (const LocatorPrecision precision : Precisions) {
+            EXPECT_EQ(LocatorOf(position, precision), c.ten.substr(0, LengthOf(precision)));
+        }
+    }
+}
+
+// Positions on a line of every pair on both axes, and on either side of it; the poles, and 180
+// degrees on both sides.
+TEST(GridLocatorTest, ALineOfEveryPairBelongsToTheUnitEastOrNorthOfIt) {
+    // A hair is far beyond the boundary tolerance and far below the smallest unit.
+    const double hair = 1e-7;
+    const struct {
+        Position position;
+        std::string ten;
+    } cases[] = {
+        // Field lines: 160 W and 80 S.
+        {{-160, -80}, "BB00aa00aa"},
+        {{-160 - hair, -80 - hair}, "AA99xx99xx"},
+        {{-160 + hair, -80 + hair}, "BB00aa00aa"},
+        // Square lines: 2 E and 1 N.
+        {{2, 1}, "JJ11aa00aa"},
+        {{2 - hair, 1 - hair}, "JJ00xx99xx"},
+        // Subsquare lines: 5' E and 2.5' N.
+        {{5.0 / 60, 2.5 / 60}, "JJ00bb00aa"},
+        {{5.0 / 60 - hair, 2.5 / 60 - hair}, "JJ00aa99xx"},
+        // Extended square lines: 30" E and 15" N.
+        {{30.0 / 3600, 15.0 / 3600}, "JJ00aa11aa"},
+        {{30.0 / 3600 - hair, 15.0 / 3600 - hair}, "JJ00aa00xx"},
+        // Extended subsquare lines: 1.25" E and 0.625" N, and the next, 2.5" and 1.25".
+        {{1.25 / 3600, 0.625 / 3600}, "JJ00aa00bb"},
+        {{1.25 / 3600 - hair, 0.625 / 3600 - hair}, "JJ00aa00aa"},
+        {{2.5 / 3600, 1.25 / 3600}, "JJ00aa00cc"},
+        // West and south of 0 degrees: the last unit of every pair.
+        {{-hair, -hair}, "II99xx99xx"},
+        {{-0.0, -0.0}, "JJ00aa00aa"},
+        // The grid's corners and poles; 180 degrees East and 90 North take the field S.
+        {{-180, -90}, "AA00aa00aa"},
+        {{180, 90}, "SS00aa00aa"},
+        {{180 - hair, 90 - hair}, "RR99xx99xx"},
+        {{0, 90}, "JS00aa00aa"},
+        {{0, -90}, "JA00aa00aa"},
+        {{-180 + hair, -90 + hair}, "AA00aa00aa"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ten);
+        for (const LocatorPrecision precision : Precisions) {
+            EXPECT_EQ(LocatorOf(c.position, precision), c.ten.substr(0, LengthOf(precision)))
+                << c.position.longitude << ", " << c.position.latitude;
+        }
+    }
+}
+
+// Every line of the finest pair, as the nearest double to it, is in the unit east (north) of
+// it; so is a position within the boundary tolerance below it, and one clearly below it is not.
+TEST(GridLocatorTest, EveryExtendedSubsquareLineBelongsToTheUnitEastOrNorthOfIt) {
+    constexpr long Units = 360 * 2880; // across the grid, the same on both axes
+    for (long n = 0; n <= Units; ++n) {
+        const double east = n / 2880.0 - 180;
+        const double north = n / 5760.0 - 90;
+        const long previous = std::max(n - 1, 0L);
+        const std::string on = LocatorOfUnits(n, n);
+        ASSERT_EQ(LocatorOf({east, north}, LocatorPrecision::ExtendedSubsquare), on) << n;
+        ASSERT_EQ(LocatorOf({east - 1e-11, north - 1e-11}, LocatorPrecision::ExtendedSubsquare), on)
+            << n;
+        ASSERT_EQ(LocatorOf({east - 1e-9, north - 1e-9}, LocatorPrecision::ExtendedSubsquare),
+                  LocatorOfUnits(previous, previous))
+            << n;
+    }
+}
+
+// Every whole second of longitude and of latitude typed on the MAP screen: every line a second
+// can reach (each fifth second is one) and the second just before it, through the entry's own
+// arithmetic.
+TEST(GridLocatorTest, EveryMapSecondGivesItsExtendedSubsquare) {
+    for (int s = 0; s <= 360 * 3600; ++s) {
+        // 1.25 seconds to an extended subsquare of longitude.
+        ASSERT_EQ(
+            LocatorOf(Validated(MapLongitude(s)).position, LocatorPrecision::ExtendedSubsquare),
+            LocatorOfUnits(4L * s / 5, 90 * 5760))
+            << "longitude second " << s;
+    }
+    for (int s = 0; s <= 180 * 3600; ++s) {
+        // 0.625 seconds to an extended subsquare of latitude.
+        ASSERT_EQ(
+            LocatorOf(Validated(MapLatitude(s)).position, LocatorPrecision::ExtendedSubsquare),
+            LocatorOfUnits(180 * 2880, 8L * s / 5))
+            << "latitude second " << s;
+    }
+}
+
+// Extended subsquares, and the tolerance of their boundaries: every locator begins with the
+// shorter ones, and the screens' two agree.
+TEST(GridLocatorTest, LongerLocatorsBeginWithTheShorterOnes) {
+    TestPositions positions(2880, 2880, {0, 2.4e-7, -2.4e-7, 2.4e-8, -2.4e-8});
+    for (int i = 0; i < 100'000; ++i) {
+        const Position position = positions.Next();
+        const std::string ten = LocatorOf(position, LocatorPrecision::ExtendedSubsquare);
+        for (const LocatorPrecision precision : Precisions) {
+            ASSERT_EQ(LocatorOf(position, precision), ten.substr(0, LengthOf(precision)))
+                << position.longitude << ", " << position.latitude;
+        }
+        ASSERT_EQ(LocatorOf(position), (LocatorPair{ten.substr(0, 4), ten.substr(0, 6)}));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "locator/long_path.hpp"
+#include "locator/sign.hpp"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -12,8 +13,16 @@ constexpr bool S = false;
 constexpr bool W = true;
 constexpr bool E = false;
 
+// The four numbers as typed, unsigned, in box order.
+struct Numbers {
+    double LocalLatitude;
+    double LocalLongitude;
+    double DistantLatitude;
+    double DistantLongitude;
+};
+
 struct PathCase {
-    BearingNumbers numbers;
+    Numbers numbers;
     bool localNorth;
     bool localWest;
     bool distantNorth;
@@ -25,7 +34,7 @@ struct PathCase {
 };
 
 std::string Describe(const PathCase& c) {
-    const BearingNumbers& n = c.numbers;
+    const Numbers& n = c.numbers;
     return std::to_string(n.LocalLatitude) + (c.localNorth ? "N " : "S ") +
            std::to_string(n.LocalLongitude) + (c.localWest ? "W -> " : "E -> ") +
            std::to_string(n.DistantLatitude) + (c.distantNorth ? "N " : "S ") +
@@ -35,11 +44,14 @@ std::string Describe(const PathCase& c) {
 void ExpectPaths(const std::vector<PathCase>& cases) {
     for (const auto& c : cases) {
         SCOPED_TRACE(Describe(c));
-        const BearingPaths paths = ComputeBearingPaths(c.numbers, c.localNorth, c.localWest,
-                                                       c.distantNorth, c.distantWest);
+        const Numbers& n = c.numbers;
+        const Position local{Signed(n.LocalLongitude, c.localWest),
+                             Signed(n.LocalLatitude, !c.localNorth)};
+        const Position distant{Signed(n.DistantLongitude, c.distantWest),
+                               Signed(n.DistantLatitude, !c.distantNorth)};
+        const BearingPaths paths = ComputeBearingPaths(local, distant);
         // The short path is the bearing screen's, untouched.
-        EXPECT_EQ(paths.Short, ComputeBearing(c.numbers, c.localNorth, c.localWest, c.distantNorth,
-                                              c.distantWest));
+        EXPECT_EQ(paths.Short, ComputeBearing(local, distant));
         EXPECT_EQ(paths.Short.Bearing, c.shortBearing);
         EXPECT_EQ(paths.Long.Bearing, c.longBearing);
         EXPECT_EQ(paths.Long.Kilometers, c.longKilometers);

@@ -1,5 +1,7 @@
-#include "locator/bearing.hpp"
 #include "locator/station_file.hpp"
+#include "locator/station_file_messages.hpp"
+#include "locator/station_line.hpp"
+#include "locator/station_text.hpp"
 #include "locator/utf8.hpp"
 
 #include <cstdlib>
@@ -7,7 +9,6 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
-#include <optional>
 #include <random>
 #include <string>
 #include <sys/stat.h>
@@ -20,163 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string ExampleLine = "Club station on the hill        112.0740 W   33.4480 N";
-
-std::string Padded(std::string text, std::size_t width) {
-    text.resize(width, ' ');
-    return text;
-}
-
-std::string WithColumn(std::string line, std::size_t column, char c) {
-    line[column - 1] = c;
-    return line;
-}
-
-struct PickCase {
-    std::string what;
-    std::string line;
-    StationLine parsed;
-    // The choice the line makes; none when it leaves the current one.
-    std::optional<bool> west;
-    std::optional<bool> north;
-    bool countsAsPick;
-};
-
-TEST(StationLineTest, PickedLinesFillBoxesAndChoices) {
-    const std::string fieldDay =
-        Padded("Field day site", 30) + "  " + "     8.5" + " E" + "  " + "   47.25" + " N";
-    const PickCase cases[] = {
-        {"example line",
-         ExampleLine,
-         {Padded("Club station on the hill", 30), "112.0740", "W", " 33.4480", "N"},
-         true,
-         true,
-         true},
-        {"field day site",
-         fieldDay,
-         {Padded("Field day site", 30), "     8.5", "E", "   47.25", "N"},
-         false,
-         true,
-         true},
-        {"N then a blank leaves North/South",
-         ExampleLine + " ",
-         {Padded("Club station on the hill", 30), "112.0740", "W", " 33.4480", " "},
-         true,
-         std::nullopt,
-         true},
-        {"lower-case w and s",
-         WithColumn(WithColumn(ExampleLine, 42, 'w'), 54, 's'),
-         {Padded("Club station on the hill", 30), "112.0740", "W", " 33.4480", "S"},
-         true,
-         false,
-         true},
-        {"other letters change nothing",
-         WithColumn(WithColumn(ExampleLine, 42, 'X'), 54, 'e'),
-         {Padded("Club station on the hill", 30), "112.0740", "X", " 33.4480", "E"},
-         std::nullopt,
-         std::nullopt,
-         true},
-        {"40 characters: last digit read as the latitude letter",
-         ExampleLine.substr(0, 40),
-         {Padded("Club station on the hill", 30), "112.0740", "", "", "0"},
-         std::nullopt,
-         std::nullopt,
-         true},
-        {"line ends inside the longitude",
-         ExampleLine.substr(0, 35),
-         {Padded("Club station on the hill", 30), "112", "", "", "2"},
-         std::nullopt,
-         std::nullopt,
-         true},
-        {"line ends inside the latitude",
-         ExampleLine.substr(0, 47),
-         {Padded("Club station on the hill", 30), "112.0740", "W", " 33", "3"},
-         true,
-         std::nullopt,
-         true},
-        {"left-aligned number keeps its trailing blanks",
-         Padded("Home", 32) + "112.0740 W  33.448   N",
-         {Padded("Home", 30), "112.0740", "W", "33.448  ", "N"},
-         true,
-         true,
-         true},
-        {"columns past 54 are free; the letter is the last character",
-         ExampleLine.substr(0, 53) + "      N",
-         {Padded("Club station on the hill", 30), "112.0740", "W", " 33.4480", "N"},
-         true,
-         true,
-         true},
-        {"accented last letter is upper-cased",
-         ExampleLine.substr(0, 53) + "\xC3\xA9",
-         {Padded("Club station on the hill", 30), "112.0740", "W", " 33.4480", "\xC3\x89"},
-         true,
-         std::nullopt,
-         true},
-        {"empty line empties the boxes and is no pick",
-         "",
-         {"", "", "", "", ""},
-         std::nullopt,
-         std::nullopt,
-         false},
-        {"a line of blanks is a pick",
-         "   ",
-         {"   ", "", "", "", " "},
-         std::nullopt,
-         std::nullopt,
-         true},
-        {"a NUL byte is a character",
-         std::string("Home\0", 5),
-         {std::string("Home\0", 5), "", "", "", std::string(1, '\0')},
-         std::nullopt,
-         std::nullopt,
-         true},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        const StationLine parsed = ParseStationLine(c.line);
-        EXPECT_EQ(parsed.Name, c.parsed.Name);
-        EXPECT_EQ(parsed.LongitudeText, c.parsed.LongitudeText);
-        EXPECT_EQ(parsed.LongitudeLetter, c.parsed.LongitudeLetter);
-        EXPECT_EQ(parsed.LatitudeText, c.parsed.LatitudeText);
-        EXPECT_EQ(parsed.LatitudeLetter, c.parsed.LatitudeLetter);
-        for (const bool west : {true, false}) {
-            for (const bool north : {true, false}) {
-                const StationPick pick = ApplyStationLine(parsed, west, north);
-                EXPECT_EQ(pick.longitudeText, c.parsed.LongitudeText);
-                EXPECT_EQ(pick.latitudeText, c.parsed.LatitudeText);
-                EXPECT_EQ(pick.west, c.west.value_or(west));
-                EXPECT_EQ(pick.north, c.north.value_or(north));
-                EXPECT_EQ(pick.countsAsPick, c.countsAsPick);
-            }
-        }
-    }
-}
-
-struct ComputedCase {
-    std::string what;
-    std::string line;
-    BearingCheckResult checked;
-};
-
-// The picked texts reach the bearing checks as typed texts would: leading blanks pass, trailing
-// ones do not.
-TEST(StationLineTest, PickedTextsAreCheckedWhenTheBearingIsComputed) {
-    const ComputedCase cases[] = {
-        {"example line", ExampleLine, bearing::Passed{{33.448, 112.074, 33.448, 112.074}}},
-        {"short numbers padded on the left",
-         Padded("Field day site", 32) + "     8.5 E     47.25 N",
-         bearing::Passed{{47.25, 8.5, 47.25, 8.5}}},
-        {"left-aligned latitude", Padded("Home", 32) + "112.0740 W  33.448   N",
-         bearing::EntryError{EntryErrorCode::IllegalCharacter, BearingBox::LocalLatitude}},
-    };
-    for (const auto& c : cases) {
-        const StationPick pick = ApplyStationLine(ParseStationLine(c.line), true, true);
-        const BearingEntry entry{pick.latitudeText, pick.longitudeText, pick.latitudeText,
-                                 pick.longitudeText};
-        EXPECT_EQ(ValidateBearingEntry(entry), c.checked) << c.what;
-    }
-}
-
 TEST(StationFileTest, MessagesQuoteTheFileName) {
     EXPECT_EQ(LocalStationFileName, "local.txt");
     EXPECT_EQ(DistantStationFileName, "distant.txt");
@@ -186,42 +30,6 @@ TEST(StationFileTest, MessagesQuoteTheFileName) {
               "Could not find the data file \"distant.txt\".");
     EXPECT_EQ(UnreadableFileMessage(LocalStationFileName),
               "Could not read the data file \"local.txt\".");
-}
-
-struct DecodeCase {
-    std::string what;
-    std::string bytes;
-    std::string text;
-};
-
-TEST(StationFileTest, DecodesUtf8OrElseWindows1252) {
-    const DecodeCase cases[] = {
-        {"ASCII", "Home 1.5 W", "Home 1.5 W"},
-        {"UTF-8 two, three and four bytes", "Caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x93\xA1",
-         "Caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x93\xA1"},
-        {"Windows-1252 letter", "Caf\xE9", "Caf\xC3\xA9"},
-        {"Windows-1252 0x80-0x9F, undefined ones as C1 controls",
-         "\x80\x81\x8A\x8D\x8F\x90\x9C\x9D\x9F",
-         "\xE2\x82\xAC\xC2\x81\xC5\xA0\xC2\x8D\xC2\x8F\xC2\x90\xC5\x93\xC2\x9D\xC5\xB8"},
-        {"Latin-1 range", "\xA0\xFF", "\xC2\xA0\xC3\xBF"},
-        {"one bad byte makes the whole file Windows-1252", "\xC3\xA9\xE9",
-         "\xC3\x83\xC2\xA9\xC3\xA9"},
-        {"overlong form is not UTF-8", "\xC0\xAF", "\xC3\x80\xC2\xAF"},
-        {"surrogate is not UTF-8", "\xED\xA0\x80", "\xC3\xAD\xC2\xA0\xE2\x82\xAC"},
-        {"above U+10FFFF is not UTF-8", "\xF4\x90\x80\x80",
-         "\xC3\xB4\xC2\x90\xE2\x82\xAC\xE2\x82\xAC"},
-        {"sequence cut off at the end", "a\xE2\x82", "a\xC3\xA2\xE2\x80\x9A"},
-        {"byte-order mark dropped", "\xEF\xBB\xBFHome", "Home"},
-        {"byte-order mark dropped before Windows-1252",
-         "\xEF\xBB\xBF"
-         "Caf\xE9",
-         "Caf\xC3\xA9"},
-        {"byte-order mark kept when not at the start", "a\xEF\xBB\xBF", "a\xEF\xBB\xBF"},
-        {"NUL byte kept", std::string("a\0b", 3), std::string("a\0b", 3)},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(DecodeStationText(c.bytes), c.text) << c.what;
-    }
 }
 
 using Lines = std::vector<std::string>;

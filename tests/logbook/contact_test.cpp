@@ -181,8 +181,8 @@ TEST(ContactTest, PathsRunBetweenTheMiddlesOfTheSquares) {
     const Read read = ReadFields({{Field::Gridsquare, "IO91wm"}, {Field::MyGridsquare, "FN31pr"}});
     const auto paths = ContactPaths(read.contact, std::nullopt);
     ASSERT_TRUE(paths);
-    EXPECT_EQ(*paths, PathsBetween({-72.708333333333329, 41.729166666666664},
-                                   {-0.125, 51.520833333333336}));
+    EXPECT_EQ(*paths, ComputeBearingPaths({-72.708333333333329, 41.729166666666664},
+                                          {-0.125, 51.520833333333336}));
     EXPECT_EQ(paths->Short.Bearing, 52);
     EXPECT_EQ(paths->Short.Kilometers, 5402);
     // Without a station of its own, from the one given; a field of 2 characters places none.

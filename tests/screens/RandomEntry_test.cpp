@@ -221,8 +221,7 @@ Calculator BearingCalculator() {
                 if (passed == nullptr) {
                     return {};
                 }
-                const BearingResult r =
-                    ComputeBearing(passed->Numbers, choices[0], choices[1], choices[2], choices[3]);
+                const BearingResult r = ComputeBearing(passed->Local, passed->Distant);
                 // Once shown, the label stays over later results.
                 return {{},
                         {{Q(ResultText(r.Bearing)), Q(ResultText(r.Kilometers)),

@@ -3,6 +3,8 @@
 // while they are opened. Each must end in a message or a list that works, and the window must go
 // on drawing itself while a file is read. Each test runs in a working folder of its own.
 #include "locator/station_file.hpp"
+#include "locator/station_file_lines.hpp"
+#include "locator/station_text.hpp"
 #include "screens/StationList.hpp"
 #include "screens/frmBearing.hpp"
 #include "shared/controls.hpp"
