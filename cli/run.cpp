@@ -3,6 +3,7 @@
 #include "cli/entries.hpp"
 #include "cli/header_line.hpp"
 #include "cli/line_reader.hpp"
+#include "cli/log_commands.hpp"
 #include "cli/options.hpp"
 #include "cli/rows.hpp"
 #include "cli/text.hpp"
@@ -23,10 +24,6 @@ namespace tessera::cli {
 namespace {
 
 constexpr std::string_view Program = "tessera-cli: ";
-
-std::string ErrorText(int error) {
-    return std::generic_category().message(error);
-}
 
 // One run over its entries: where results and messages go, and whether any entry was refused.
 class Session {
@@ -164,6 +161,9 @@ void Session::Compute(Fields fields, const RowLabel& label) {
     case Command::Bearing:
         Emit(BearingOfFields(fields, from_ ? &*from_ : nullptr), label);
         break;
+    case Command::Log:
+    case Command::Grids:
+        break;
     }
 }
 
@@ -198,6 +198,10 @@ void Session::Header(const RowLabel& label) {
     case Command::Bearing:
         WriteHeader<BearingPaths>(out, options_, label);
         break;
+    case Command::Log:
+    case Command::Grids:
+        // Their own sessions read logs, not entries.
+        break;
     }
 }
 
@@ -219,16 +223,26 @@ void Session::Message(std::string_view message, const RowLabel& label) {
 }
 
 int Session::Finish(int status) {
-    out_.Flush();
-    if (out_.error() != 0) {
-        Message("cannot write the results: " + ErrorText(out_.error()));
-        status = WrongUsage;
-    }
-    err_.Flush();
-    return status;
+    return FinishOutputs(out_, err_, status,
+                         [this](std::string_view message) { Message(message); });
 }
 
 } // namespace
+
+std::string ErrorText(int error) {
+    return std::generic_category().message(error);
+}
+
+int FinishOutputs(Output& results, Output& messages, int status,
+                  const std::function<void(std::string_view)>& say) {
+    results.Flush();
+    if (results.error() != 0) {
+        say("cannot write the results: " + ErrorText(results.error()));
+        status = WrongUsage;
+    }
+    messages.Flush();
+    return status;
+}
 
 int Run(std::span<const std::string_view> args, const Streams& streams) {
     const Invocation invocation = ParseArguments(args);
@@ -245,7 +259,14 @@ int Run(std::span<const std::string_view> args, const Streams& streams) {
         streams.err.Write(message);
         return WrongUsage;
     }
-    Session session(std::get<Options>(invocation), streams);
+    const Options& options = std::get<Options>(invocation);
+    if (options.command == Command::Log) {
+        return RunLog(options, streams);
+    }
+    if (options.command == Command::Grids) {
+        return RunGrids(options, streams);
+    }
+    Session session(options, streams);
     return session.Run();
 }
 
