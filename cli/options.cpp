@@ -24,6 +24,12 @@ std::optional<Command> CommandNamed(std::string_view name) {
     if (name == "bearing") {
         return Command::Bearing;
     }
+    if (name == "log") {
+        return Command::Log;
+    }
+    if (name == "grids") {
+        return Command::Grids;
+    }
     if (name == "watch") {
         return Command::Watch;
     }
@@ -32,7 +38,7 @@ std::optional<Command> CommandNamed(std::string_view name) {
 
 // What an option that takes a value is missing without it.
 std::string_view ValueNeeded(std::string_view name) {
-    if (name == "--from") {
+    if (name == "--from" || name == "--home") {
         return " needs a station";
     }
     if (name == "--gpsd") {
@@ -62,6 +68,8 @@ UsageError Usage(std::string_view lead, std::string_view arg, std::string_view t
     return {message};
 }
 
+constexpr std::string_view Commands = "locator, position, bearing, log, grids or watch";
+
 constexpr int MaxTimeout = 24 * 60 * 60;
 
 // A whole number from `low` to `high`, digits only.
@@ -75,32 +83,63 @@ std::optional<int> WholeNumber(std::string_view text, int low, int high) {
     return value;
 }
 
-// Takes the value of an option other than --stations and --from; the message when it is wrong.
-std::optional<UsageError> TakeValue(Options& options, std::string_view name,
-                                    std::string_view value) {
+// Takes the value of watch's --gpsd or --timeout; the message when it is wrong.
+std::optional<UsageError> TakeWatchValue(Options& options, std::string_view name,
+                                         std::string_view value) {
     if (name == "--gpsd") {
         const auto address = ParseGpsdAddress(value);
         if (!address) {
             return Usage("--gpsd takes HOST or HOST:PORT, with a port from 1 to 65535: ", value);
         }
         options.gpsd = *address;
-    } else if (name == "--timeout") {
-        options.timeout = WholeNumber(value, 1, MaxTimeout);
-        if (!options.timeout) {
-            return Usage("--timeout takes whole seconds from 1 to 86400: ", value);
-        }
-    } else {
-        options.precision = PrecisionNamed(value);
-        if (!options.precision) {
-            return Usage("--precision ", value, ": a grid locator has 2, 4, 6, 8 or 10 characters");
-        }
+        return std::nullopt;
+    }
+    options.timeout = WholeNumber(value, 1, MaxTimeout);
+    if (!options.timeout) {
+        return Usage("--timeout takes whole seconds from 1 to 86400: ", value);
+    }
+    return std::nullopt;
+}
+
+// The options of the log commands, which read one log and take no entries.
+std::optional<UsageError> LogConflict(const Options& options) {
+    const bool log = options.command == Command::Log;
+    if (options.entries.size() > 1) {
+        return UsageError{"give one log file, or \"-\" for standard input"};
+    }
+    if (options.stations) {
+        return UsageError{"--stations gives stations for locator and bearing, not a log"};
+    }
+    if (options.from && !log) {
+        return UsageError{"--from gives the local station of bearing and log, not grids"};
+    }
+    if (options.home && log) {
+        return UsageError{"--home draws the award's circle of grids, not log"};
+    }
+    if (options.list && log) {
+        return UsageError{"--list adds the grids to grids, not log"};
+    }
+    if (options.writeAdif && !log) {
+        return UsageError{"--write-adif writes the log of log, not grids"};
+    }
+    if (options.writeAdif == "-") {
+        return UsageError{"--write-adif needs a file: standard output takes the rows"};
     }
     return std::nullopt;
 }
 
 // Whether the options fit the command and the entries; the message when they do not.
+// `watchOnly` is the first option given that only watch takes.
 std::optional<UsageError> Conflict(const Options& options, std::string_view watchOnly) {
-    const bool fromStandardInput = options.entries.empty();
+    if (options.command != Command::Watch && !watchOnly.empty()) {
+        return UsageError{std::string(watchOnly) + " goes with watch only"};
+    }
+    if (options.command == Command::Log || options.command == Command::Grids) {
+        return LogConflict(options);
+    }
+    if (options.home || options.writeAdif || options.list) {
+        return UsageError{"--home, --list and --write-adif belong to log and grids"};
+    }
     if (options.command == Command::Watch) {
         if (options.stations) {
             return UsageError{"watch reads gpsd, not --stations"};
@@ -108,9 +147,8 @@ std::optional<UsageError> Conflict(const Options& options, std::string_view watc
         if (options.timeout && !options.once) {
             return UsageError{"--timeout is the longest wait of watch --once"};
         }
-    } else if (!watchOnly.empty()) {
-        return UsageError{std::string(watchOnly) + " goes with watch only"};
     }
+    const bool fromStandardInput = options.entries.empty();
     if (options.stations) {
         if (options.command == Command::Position) {
             return UsageError{"--stations gives stations for locator and bearing, not locators"};
@@ -123,7 +161,7 @@ std::optional<UsageError> Conflict(const Options& options, std::string_view watc
         }
     }
     if (options.from && options.command != Command::Bearing) {
-        return UsageError{"--from gives the local station of bearing only"};
+        return UsageError{"--from gives the local station of bearing and log only"};
     }
     if (options.precision && options.command != Command::Locator &&
         options.command != Command::Watch) {
@@ -141,7 +179,6 @@ Invocation ParseArguments(std::span<const std::string_view> args) {
     Options options;
     std::vector<std::string_view> positional;
     bool optionsEnded = false;
-    // The first option given that only watch takes.
     std::string_view watchOnly;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
@@ -151,8 +188,9 @@ Invocation ParseArguments(std::span<const std::string_view> args) {
         }
         const std::size_t equals = arg.starts_with("--") ? arg.find('=') : std::string_view::npos;
         const std::string_view name = arg.substr(0, equals);
-        const bool takesValue = name == "--stations" || name == "--from" || name == "--gpsd" ||
-                                name == "--timeout" || name == "--precision";
+        const bool watchValue = name == "--gpsd" || name == "--timeout";
+        const bool takesValue = name == "--stations" || name == "--from" || name == "--home" ||
+                                name == "--write-adif" || name == "--precision" || watchValue;
         if (equals != std::string_view::npos && !takesValue) {
             return Usage("option ", name, " takes no value");
         }
@@ -164,6 +202,10 @@ Invocation ParseArguments(std::span<const std::string_view> args) {
             return ShowVersion{};
         } else if (arg == "--json") {
             options.format = Format::Json;
+        } else if (arg == "--list") {
+            options.list = true;
+        } else if (arg == "--no-header") {
+            options.header = false;
         } else if (arg == "--centre") {
             options.centre = true;
         } else if (arg == "--once") {
@@ -178,25 +220,34 @@ Invocation ParseArguments(std::span<const std::string_view> args) {
             } else {
                 return Usage("option ", name, ValueNeeded(name));
             }
-            if (name == "--from" || name == "--stations") {
-                (name == "--from" ? options.from : options.stations) = std::string(value);
-            } else if (auto wrong = TakeValue(options, name, value)) {
-                return *wrong;
-            }
-            if (watchOnly.empty() && (name == "--gpsd" || name == "--timeout")) {
-                watchOnly = name;
+            if (watchValue) {
+                if (auto wrong = TakeWatchValue(options, name, value)) {
+                    return *wrong;
+                }
+                watchOnly = watchOnly.empty() ? name : watchOnly;
+            } else if (name == "--precision") {
+                options.precision = PrecisionNamed(value);
+                if (!options.precision) {
+                    return Usage("--precision ", value,
+                                 ": a grid locator has 2, 4, 6, 8 or 10 characters");
+                }
+            } else {
+                std::optional<std::string>& option = name == "--from"       ? options.from
+                                                     : name == "--home"     ? options.home
+                                                     : name == "--stations" ? options.stations
+                                                                            : options.writeAdif;
+                option = std::string(value);
             }
         } else {
             return Usage("unknown option ", arg);
         }
     }
     if (positional.empty()) {
-        return UsageError{"no command given: locator, position, bearing or watch"};
+        return UsageError{"no command given: " + std::string(Commands)};
     }
     const auto command = CommandNamed(positional.front());
     if (!command) {
-        return Usage("unknown command ", positional.front(),
-                     ": locator, position, bearing or watch");
+        return Usage("unknown command ", positional.front(), ": " + std::string(Commands));
     }
     options.command = *command;
     if (options.command == Command::Watch && positional.size() > 1) {
@@ -221,11 +272,13 @@ std::string_view VersionText() {
 
 std::string_view HelpText() {
     return R"(Usage: tessera-cli COMMAND [OPTION...] [ENTRY... | -]
+       tessera-cli log|grids [OPTION...] FILE|-
        tessera-cli watch [--gpsd HOST[:PORT]] [--precision N] [--json]
                          [--once [--timeout SECONDS]]
 
 Grid locators, station locations, bearings and distances, computed as the
-windows of tessera compute them.
+windows of tessera compute them, the grids of an ADIF log, and the locator
+of the GPS receiver.
 
 Commands:
   locator    the grid locator of a position, as the GPS and MAP screens show
@@ -234,6 +287,10 @@ Commands:
              location screen shows them: GPS and MAP forms and directions
   bearing    bearing and distance from the local to the distant station, in
              kilometres and miles, the short path and the long path round
+  log        every contact of an ADIF log (ADI or ADX) with the bearing and
+             distance between the centres of its squares
+  grids      the grid squares worked and confirmed on each band of an ADIF
+             log, as the VUCC award counts them, with the farthest contact
   watch      the locator of the GPS receiver, read through gpsd, and a new line
              each time it changes
 
@@ -260,48 +317,79 @@ Entries:
   Each argument is one field, or several separated by commas; "" is an empty
   field.
 
+Output:
+  A header line names the columns, and every entry has one result line, its
+  columns separated by tabs. The names are those of the JSON members:
+    locator   locator
+    position  locator, longitude_gps, latitude_gps, longitude_map,
+              latitude_map, longitude_direction, latitude_direction
+    bearing   bearing, kilometers, miles, long_path_bearing,
+              long_path_kilometers, long_path_miles, same_station
+    log       record, call, date, time, band, grid, my_grid, then the
+              bearing columns without same_station
+    grids     band, contacts, worked, confirmed, need, (with --list
+              worked_grids, confirmed_grids,) farthest_call, farthest_grid,
+              farthest_kilometers
+    watch     locator, longitude, latitude, mode, time
+  with name first for --stations. Numbers stand without the screens' leading
+  blank (36 where the bearing screen shows " 36"), and so do the texts of
+  position, whose layout is the screen's after it (72° 42.5', 72°  42'  29").
+  same_station reads "same" or "different". A refused entry gets its message
+  on standard error and an empty result line.
+
 Batch:
   With "-" or no entry, every line of standard input is one entry, its fields
-  separated by tabs or commas. After a header line comes one result line for
-  every input line, in order, its columns separated by tabs. A refused line
-  gets its message on standard error with its line number, and an empty result
-  line; the run goes on.
+  separated by tabs or commas, and gets its result line, in order. A refused
+  line's message starts with its line number; the run goes on.
 
 Watch:
-  After a header line, one line at the first fix and one each time the
-  locator changes: the locator, longitude and latitude in decimal degrees,
-  the fix mode (2D or 3D) and the fix time (ISO 8601, UTC). While there is no
-  fix, from the start or after a fix is lost, the line "no fix" once. When
-  gpsd cannot be reached or goes away, a message says so once, the line
-  "no fix" follows, and the watch tries again, at first after a second and
-  then less often, at least every 30 seconds. Ctrl+C ends it.
+  One line at the first fix and one each time the locator changes: the
+  locator, longitude and latitude in decimal degrees, the fix mode (2D or 3D)
+  and the fix time (ISO 8601, UTC). While there is no fix, from the start or
+  after a fix is lost, the line "no fix" once. When gpsd cannot be reached or
+  goes away, a message says so once, the line "no fix" follows, and the watch
+  tries again, at first after a second and then less often, at least every
+  30 seconds. Ctrl+C ends it.
 
 Options:
-  --json            write one JSON object per result line instead (a refused
-                    line gives an object with its "error"; no fix gives
-                    {"mode":"no fix"})
+  --json            write one JSON object per result line instead, without a
+                    header (a refused line gives an object with its "error";
+                    no fix gives {"mode":"no fix"})
+  --no-header       leave out the header line of the columns
   --stations FILE   take the entries from the lines of a station file in the
                     format of local.txt: their locators, or with --from their
                     bearings; every result starts with the station's name
   --from STATION    the local station of every bearing, as one argument
-                    (FN31pr, or 72.5,W,41.75,N)
+                    (FN31pr, or 72.5,W,41.75,N); for log, of every contact
+                    whose record has no MY_GRIDSQUARE of its own
   --precision N     give every locator N characters: 2, 4, 6, 8 or 10
                     (locator, and watch, which takes 6 without it)
   --centre          the centre of every square, a 2- or 4-character one's too
                     (position)
+  --write-adif OUT  (log) write the log again to OUT, another file, with
+                    DISTANCE filled in where it is missing
+  --home STATION    (grids) count only contacts made within 200 km of home;
+                    those made farther away are listed apart
+  --list            (grids) add the grids themselves to each band
   --gpsd HOST[:PORT]
-                    where gpsd listens (localhost, port 2947); an IPv6
-                    address with a port in brackets: [::1]:2947
-  --once            write the first fix and stop: its locator alone, or with
-                    --json the whole object
-  --timeout SECONDS how long --once waits for a fix, connecting included,
-                    1 to 86400 (30)
+                    (watch) where gpsd listens (localhost, port 2947); an
+                    IPv6 address with a port in brackets: [::1]:2947
+  --once            (watch) write the first fix and stop: its locator alone,
+                    or with --json the whole object
+  --timeout SECONDS (watch) how long --once waits for a fix, connecting
+                    included, 1 to 86400 (30)
   -h, --help        show this help and exit
   -v, --version     show the version and exit
 
+Logs:
+  Only contacts from 1983-01-01 on count; PROP_MODE SAT counts under SAT;
+  QSL_RCVD or LOTW_QSL_RCVD of Y or V confirms. Bad input in a log gets a
+  message with the record's number and byte offset, and the reading goes on.
+
 Exit status:
-  0 every entry computed, 1 some entry refused, 2 wrong usage, or a file or
-  stream that could not be read or written.
+  0 every entry computed, 1 some entry refused (or bad input in a log, or a
+  log of no record), 2 wrong usage, or a file or stream that could not be
+  read or written.
   watch: 0 when Ctrl+C or SIGTERM ends it, or --once has its fix; 1 no fix
   came in time; 2 wrong usage, or with --once gpsd could not be reached or
   went away first.
@@ -319,6 +407,8 @@ Examples:
   tessera-cli bearing --from FN31pr - < contacts.txt
   tessera-cli locator --stations local.txt
   printf '151,12.5,E,33,52,S\n20,0.5,W,10,0.5,S\n' | tessera-cli locator --json
+  tessera-cli grids --list --home FN31pr contacts.adi
+  tessera-cli log --write-adif with-distances.adi contacts.adi
   tessera-cli watch --once                         # FN31pr
   tessera-cli watch --json --gpsd rover.local:2947
 )";

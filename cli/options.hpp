@@ -13,16 +13,25 @@
 
 namespace tessera::cli {
 
-enum class Command { Locator, Position, Bearing, Watch };
+enum class Command { Locator, Position, Bearing, Log, Grids, Watch };
 
 // What the command line asks for.
 struct Options {
     Command command = Command::Locator;
     Format format = Format::Text;
+    // Text output starts with a line naming its columns (header_line.hpp); --no-header drops it.
+    bool header = true;
     // A station file whose lines are the entries.
     std::optional<std::string> stations;
-    // The local station of every bearing, as one argument.
+    // The local station of every bearing, as one argument; for log, of every contact whose
+    // record has no station of its own.
     std::optional<std::string> from;
+    // grids: the home station, around which the award's circle is drawn.
+    std::optional<std::string> home;
+    // log: where the log is written again with its distances filled in.
+    std::optional<std::string> writeAdif;
+    // grids: the grids themselves, not only their counts.
+    bool list = false;
     // The length of every locator of `locator` and of watch's; without it each entry form takes
     // its own, and watch 6 characters.
     std::optional<LocatorPrecision> precision;
@@ -33,8 +42,9 @@ struct Options {
     GpsdAddress gpsd;
     bool once = false;
     std::optional<int> timeout;
-    // The arguments after the command, each one field or several separated by commas or tabs.
-    // Empty when the entries come from standard input (no entry, or "-").
+    // The arguments after the command, each one field or several separated by commas or tabs;
+    // for log and grids, the log file. Empty when the entries come from standard input (no
+    // entry, or "-").
     std::vector<std::string_view> entries;
 };
 

@@ -60,11 +60,18 @@ void RowWriter::Key(std::string_view key) {
         AppendJsonString(out_, key);
         Put(':');
     } else if (format_ == Format::Header) {
+        if (!group_.empty()) {
+            Put(group_);
+            Put('_');
+        }
         Put(key);
     }
 }
 
 void RowWriter::Text(std::string_view key, std::string_view text) {
+    if (Skipped()) {
+        return;
+    }
     Key(key);
     if (format_ == Format::Json) {
         Spill();
@@ -77,25 +84,20 @@ void RowWriter::Text(std::string_view key, std::string_view text) {
     }
 }
 
-void RowWriter::Whole(std::string_view key, double value) {
-    Key(key);
-    if (format_ == Format::Header) {
-        return;
+void RowWriter::ScreenText(std::string_view key, std::string_view text) {
+    if (format_ == Format::Text && text.starts_with(' ')) {
+        text.remove_prefix(1);
     }
-    // The results are never negative: in text, ResultText's blank and digits, without building a
-    // string for every number of a batch.
-    if (format_ == Format::Text) {
-        Put(' ');
-    }
-    PutNumber(static_cast<long long>(value));
+    Text(key, text);
 }
 
-void RowWriter::Flag(std::string_view key, bool value) {
+void RowWriter::Flag(std::string_view key, bool value, std::string_view ifTrue,
+                     std::string_view ifFalse) {
     Key(key);
     if (format_ == Format::Json) {
         Put(value ? "true" : "false");
     } else if (format_ == Format::Text) {
-        Put(value ? "yes" : "no");
+        Put(value ? ifTrue : ifFalse);
     }
 }
 
@@ -107,6 +109,9 @@ void RowWriter::Number(std::string_view key, double value) {
 }
 
 void RowWriter::Degrees(std::string_view key, double value) {
+    if (Skipped()) {
+        return;
+    }
     Key(key);
     if (format_ == Format::Header) {
         return;
@@ -122,15 +127,70 @@ void RowWriter::Degrees(std::string_view key, double value) {
     Put(text);
 }
 
-void RowWriter::TextOrNull(std::string_view key, const std::optional<std::string>& text) {
-    if (text) {
-        Text(key, *text);
-    } else if (format_ == Format::Json) {
-        Key(key);
-        Put("null");
-    } else {
-        Key(key);
+void RowWriter::Integer(std::string_view key, long long value) {
+    if (Skipped()) {
+        return;
     }
+    Key(key);
+    if (format_ != Format::Header) {
+        PutNumber(value);
+    }
+}
+
+void RowWriter::Missing(std::string_view key) {
+    if (Skipped()) {
+        return;
+    }
+    Key(key);
+    if (format_ == Format::Json) {
+        Put("null");
+    }
+}
+
+void RowWriter::List(std::string_view key, std::span<const std::string> texts) {
+    Key(key);
+    if (format_ == Format::Json) {
+        Put('[');
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            if (i > 0) {
+                Put(',');
+            }
+            Spill();
+            AppendJsonString(out_, texts[i]);
+        }
+        Put(']');
+    } else if (format_ == Format::Text) {
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            if (i > 0) {
+                Put(' ');
+            }
+            Put(texts[i]);
+        }
+    }
+}
+
+void RowWriter::Group(std::string_view key, bool present) {
+    if (format_ != Format::Json) {
+        group_ = key;
+        return;
+    }
+    Key(key);
+    if (present) {
+        Put('{');
+        first_ = true;
+    } else {
+        Put("null");
+        groupAbsent_ = true;
+    }
+}
+
+void RowWriter::EndGroup() {
+    if (format_ == Format::Json && !groupAbsent_) {
+        Put('}');
+    }
+    group_ = {};
+    groupAbsent_ = false;
+    first_ = false;
 }
 
 void RowWriter::End() {
@@ -150,10 +210,10 @@ void WriteRow(RowWriter& row, const LocatorRow& locator) {
 void WriteRow(RowWriter& row, const Located& located) {
     const StationTexts& texts = located.texts;
     row.Text("locator", located.text);
-    row.Text("longitude_gps", texts.longitudeGps);
-    row.Text("latitude_gps", texts.latitudeGps);
-    row.Text("longitude_map", texts.longitudeMap);
-    row.Text("latitude_map", texts.latitudeMap);
+    row.ScreenText("longitude_gps", texts.longitudeGps);
+    row.ScreenText("latitude_gps", texts.latitudeGps);
+    row.ScreenText("longitude_map", texts.longitudeMap);
+    row.ScreenText("latitude_map", texts.latitudeMap);
     row.Text("longitude_direction", texts.longitudeDirection);
     row.Text("latitude_direction", texts.latitudeDirection);
     row.Number("longitude", located.position.longitude);
@@ -167,7 +227,8 @@ void WriteRow(RowWriter& row, const BearingPaths& paths) {
     row.Whole("long_path_bearing", paths.Long.Bearing);
     row.Whole("long_path_kilometers", paths.Long.Kilometers);
     row.Whole("long_path_miles", paths.Long.Miles);
-    row.Flag("same_station", paths.Short.SameStation);
+    // Words that say what they mean even without the header, where a bare "no" did not.
+    row.Flag("same_station", paths.Short.SameStation, "same", "different");
 }
 
 void WriteRefusal(std::string& out, Format format, const RowLabel& label, const Refusal& refusal) {

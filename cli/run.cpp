@@ -1,7 +1,9 @@
 #include "cli/run.hpp"
 
 #include "cli/entries.hpp"
+#include "cli/header_line.hpp"
 #include "cli/line_reader.hpp"
+#include "cli/log_commands.hpp"
 #include "cli/options.hpp"
 #include "cli/rows.hpp"
 #include "cli/text.hpp"
@@ -21,10 +23,6 @@
 namespace tessera::cli {
 
 namespace {
-
-std::string ErrorText(int error) {
-    return std::generic_category().message(error);
-}
 
 // One run over its entries: where results and messages go, and whether any entry was refused.
 class Session {
@@ -78,6 +76,7 @@ int Session::RunEntries() {
         SplitFields(entry, parts);
         fields.insert(fields.end(), parts.begin(), parts.end());
     }
+    Header({});
     Compute(fields, {});
     return Finish(refused_ ? SomeRefused : AllComputed);
 }
@@ -161,7 +160,9 @@ void Session::Compute(Fields fields, const RowLabel& label) {
     case Command::Bearing:
         Emit(BearingOfFields(fields, from_ ? &*from_ : nullptr), label);
         break;
-    case Command::Watch: // read from gpsd by RunWatch, never by a Session
+    case Command::Log:
+    case Command::Grids:
+    case Command::Watch: // read from their own files by RunLog, RunGrids and RunWatch
         break;
     }
 }
@@ -186,19 +187,20 @@ void Session::Refuse(const Refusal& refusal, const RowLabel& label) {
 }
 
 void Session::Header(const RowLabel& label) {
-    if (options_.format != Format::Text) {
-        return;
-    }
     std::string& out = out_.buffer();
     switch (options_.command) {
     case Command::Locator:
-        WriteHeader<LocatorRow>(out, label);
+        WriteHeader<LocatorRow>(out, options_, label);
         break;
     case Command::Position:
-        WriteHeader<Located>(out, label);
+        WriteHeader<Located>(out, options_, label);
         break;
     case Command::Bearing:
-        WriteHeader<BearingPaths>(out, label);
+        WriteHeader<BearingPaths>(out, options_, label);
+        break;
+    case Command::Log:
+    case Command::Grids:
+        // Their own sessions read logs, not entries.
         break;
     case Command::Watch:
         break;
@@ -223,19 +225,24 @@ void Session::Message(std::string_view message, const RowLabel& label) {
 }
 
 int Session::Finish(int status) {
-    return FinishRun(out_, err_, status);
+    return FinishOutputs(out_, err_, status,
+                         [this](std::string_view message) { Message(message); });
 }
 
 } // namespace
 
-int FinishRun(Output& out, Output& err, int status) {
-    out.Flush();
-    if (out.error() != 0) {
-        err.buffer() += Program;
-        err.buffer() += "cannot write the results: " + ErrorText(out.error()) + "\n";
+std::string ErrorText(int error) {
+    return std::generic_category().message(error);
+}
+
+int FinishOutputs(Output& results, Output& messages, int status,
+                  const std::function<void(std::string_view)>& say) {
+    results.Flush();
+    if (results.error() != 0) {
+        say("cannot write the results: " + ErrorText(results.error()));
         status = WrongUsage;
     }
-    err.Flush();
+    messages.Flush();
     return status;
 }
 
@@ -254,7 +261,13 @@ int Run(std::span<const std::string_view> args, const Streams& streams) {
         streams.err.Write(message);
         return WrongUsage;
     }
-    const auto& options = std::get<Options>(invocation);
+    const Options& options = std::get<Options>(invocation);
+    if (options.command == Command::Log) {
+        return RunLog(options, streams);
+    }
+    if (options.command == Command::Grids) {
+        return RunGrids(options, streams);
+    }
     if (options.command == Command::Watch) {
         return RunWatch(options, streams);
     }

@@ -2,7 +2,9 @@
 
 #include "cli/io.hpp"
 
+#include <functional>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace tessera::cli {
@@ -21,9 +23,14 @@ struct Streams {
 // What every message of the program starts with.
 inline constexpr std::string_view Program = "tessera-cli: ";
 
-// Ends a run: hands on what is left of the results and then of the messages. When the results
-// could not be written, says so and makes the status WrongUsage.
-int FinishRun(Output& out, Output& err, int status);
+// What an error number means, as messages say it.
+std::string ErrorText(int error);
+
+// Writes out what is left of the results and then of the messages, and returns the exit status:
+// `status`, or WrongUsage when the results could not all be written, which `say` is first given
+// to tell.
+int FinishOutputs(Output& results, Output& messages, int status,
+                  const std::function<void(std::string_view)>& say);
 
 // Runs tessera-cli on the arguments after the program name; returns the exit status.
 int Run(std::span<const std::string_view> args, const Streams& streams);

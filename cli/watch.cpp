@@ -2,6 +2,7 @@
 
 #include "cli/fix_follower.hpp"
 #include "cli/gpsd_connection.hpp"
+#include "cli/header_line.hpp"
 #include "cli/io.hpp"
 #include "cli/rows.hpp"
 #include "cli/stop_signals.hpp"
@@ -10,6 +11,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <variant>
 
@@ -20,7 +22,11 @@ void WriteRow(RowWriter& row, const FixLine& line) {
     row.Degrees("longitude", line.fix.position.longitude);
     row.Degrees("latitude", line.fix.position.latitude);
     row.Text("mode", ModeText(line.fix.mode));
-    row.TextOrNull("time", line.fix.time);
+    if (line.fix.time) {
+        row.Text("time", *line.fix.time);
+    } else {
+        row.Missing("time");
+    }
 }
 
 void WriteRow(RowWriter& row, const NoFix&) {
@@ -58,7 +64,7 @@ private:
     std::optional<Ended> Follow(GpsdConnection& connection, bool& greeted);
     std::optional<Ended> OutOfReach(const std::string& why);
     std::optional<Ended> Show(const GpsdReport& report);
-    void Say(const std::string& message);
+    void Say(std::string_view message);
     int Finish(int status);
 
     const Options& options_;
@@ -78,8 +84,9 @@ int Watch::Run() {
         Say("cannot watch for Ctrl+C: " + std::generic_category().message(stop_.error()));
         return Finish(WrongUsage);
     }
-    if (options_.format == Format::Text && !options_.once) {
-        WriteHeader<FixLine>(out_.buffer(), {});
+    // A status bar's --once gets the locator alone, without a line naming it.
+    if (!options_.once) {
+        WriteHeader<FixLine>(out_.buffer(), options_);
         out_.Flush();
     }
     auto pause = FirstPause;
@@ -205,7 +212,7 @@ std::optional<Ended> Watch::Show(const GpsdReport& report) {
     return std::nullopt;
 }
 
-void Watch::Say(const std::string& message) {
+void Watch::Say(std::string_view message) {
     std::string& err = err_.buffer();
     err += Program;
     err += message;
@@ -214,7 +221,7 @@ void Watch::Say(const std::string& message) {
 }
 
 int Watch::Finish(int status) {
-    return FinishRun(out_, err_, status);
+    return FinishOutputs(out_, err_, status, [this](std::string_view message) { Say(message); });
 }
 
 } // namespace

@@ -20,12 +20,12 @@ TEST(RowWriterTest, RowsOfEveryLengthComeOutWhole) {
             row.Text("locator", locator);
             row.Whole("bearing", 36);
             row.Whole("kilometers", 19970);
-            row.Flag("same_station", false);
+            row.Flag("same_station", false, "same", "different");
             row.Number("longitude", -0.1);
             row.End();
             const std::string x(length % 7, 'x');
             if (format == Format::Text) {
-                EXPECT_EQ(out, "before\n" + name + "\t" + x + " \t 36\t 19970\tno\n");
+                EXPECT_EQ(out, "before\n" + name + "\t" + x + " \t36\t19970\tdifferent\n");
             } else {
                 EXPECT_EQ(out, "before\n{\"line\":7,\"name\":\"" + name + "\",\"locator\":\"" + x +
                                    "\\u0001\",\"bearing\":36,\"kilometers\":19970,"
@@ -35,23 +35,19 @@ TEST(RowWriterTest, RowsOfEveryLengthComeOutWhole) {
     }
 }
 
-// Degrees round to 5 places, without a sign on the 0 a hair west or south of it; an unknown text
-// is an empty column, or null.
-TEST(RowWriterTest, DegreesAndUnknownTexts) {
+// Degrees round to 5 places, without a sign on the 0 a hair west or south of it.
+TEST(RowWriterTest, DegreesToFivePlaces) {
     for (const Format format : {Format::Text, Format::Json}) {
         std::string out;
         RowWriter row(out, format, {});
         for (const double degrees : {-72.708333333, 41.729166666, -0.000004, 0.000004, -180.0}) {
             row.Degrees("d", degrees);
         }
-        row.TextOrNull("time", std::nullopt);
-        row.TextOrNull("mode", "3D");
         row.End();
         if (format == Format::Text) {
-            EXPECT_EQ(out, "-72.70833\t41.72917\t0.00000\t0.00000\t-180.00000\t\t3D\n");
+            EXPECT_EQ(out, "-72.70833\t41.72917\t0.00000\t0.00000\t-180.00000\n");
         } else {
-            EXPECT_EQ(out, R"({"d":-72.70833,"d":41.72917,"d":0.00000,"d":0.00000,"d":-180.00000,)"
-                           R"("time":null,"mode":"3D"})"
+            EXPECT_EQ(out, R"({"d":-72.70833,"d":41.72917,"d":0.00000,"d":0.00000,"d":-180.00000})"
                            "\n");
         }
     }

@@ -387,6 +387,9 @@ TEST_F(WatchGpsdTest, OnceGivesUpWhenNoFixComesInTime) {
 
 TEST_F(WatchTest, NothingListeningIsSaidOnceWhileTheWatchTriesAgain) {
     ExpectOutOfReach("nothing answers there", SIGINT);
+    // The header line, like every command's, goes with --no-header.
+    auto bare = Watch({"--no-header"});
+    EXPECT_EQ(NextLine(*bare), "no fix");
 }
 
 TEST_F(WatchGpsdTest, GpsdGoingAwayIsSaidOnceAndTheWatchConnectsAgain) {
