@@ -2,12 +2,16 @@
 
 #include "locator/utf8.hpp"
 #include "shared/color.hpp"
+#include "shared/layout.hpp"
 #include "shared/twips.hpp"
 
+#include <QHelpEvent>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QResizeEvent>
 #include <QStringList>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 #include <algorithm>
 #include <limits>
 #include <utility>
@@ -32,21 +36,33 @@ std::pair<std::size_t, int> ShownPart(std::string_view line) {
     return {line.size(), characters};
 }
 
-// Rows as wide as the longest line, so that the list scrolls sideways to a line longer than it is
-// wide rather than cut it short; the list has rows of one size, taken from one of its lines.
+// Rows of one height, the height of a line of plain digits whatever a line holds, and no wider
+// than the list: a line longer than the list is cut at its right edge, as the classic list box
+// cuts it, and shows whole as the row's tooltip.
 class StationLineDelegate : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit StationLineDelegate(StationList& list) : QStyledItemDelegate(&list), list_(list) {}
 
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        QSize size = QStyledItemDelegate::sizeHint(option, index);
-        const auto& lines = static_cast<const StationListModel&>(*index.model());
-        const int text = option.fontMetrics.horizontalAdvance(index.data().toString());
-        const int widest =
-            option.fontMetrics.horizontalAdvance(QString(lines.WidestLine(), QChar('0')));
-        size.rwidth() += std::max(0, widest - text);
-        return size;
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override {
+        return {0, list_.RowHeight()};
     }
+
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override {
+        if (event->type() != QEvent::ToolTip || !index.isValid()) {
+            return QStyledItemDelegate::helpEvent(event, view, option, index);
+        }
+        const QString text = index.data().toString();
+        if (list_.Cut(index)) {
+            QToolTip::showText(event->globalPos(), text, view->viewport(), option.rect);
+        } else {
+            QToolTip::hideText();
+        }
+        return true;
+    }
+
+private:
+    StationList& list_;
 };
 
 } // namespace
@@ -109,7 +125,10 @@ StationList::StationList(QWidget& parent) : QListView(&parent), model_(this) {
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     // One row height for all: the view then lays out a million lines without measuring each.
     setUniformItemSizes(true);
-    setItemDelegate(new StationLineDelegate(this));
+    setItemDelegate(new StationLineDelegate(*this));
+    // The rows are as wide as the list, so there is nothing to scroll to sideways.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setTextElideMode(Qt::ElideNone);
     QFont font;
     font.setFamilies({"Courier New", "Liberation Mono", "DejaVu Sans Mono"});
     font.setStyleHint(QFont::TypeWriter);
@@ -126,6 +145,41 @@ StationList::StationList(QWidget& parent) : QListView(&parent), model_(this) {
             emit SelectedLineChanged();
         }
     });
+}
+
+int StationList::RowHeight() const {
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.features |= QStyleOptionViewItem::HasDisplay;
+    option.text = QStringLiteral("0");
+    return style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, {}, this).height();
+}
+
+bool StationList::Cut(const QModelIndex& index) const {
+    const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+    return fontMetrics().horizontalAdvance(index.data().toString()) + margins >
+           visualRect(index).width();
+}
+
+bool StationList::event(QEvent* event) {
+    if (event->type() != QEvent::Resize) {
+        return QListView::event(event);
+    }
+    // Like the classic list box, the list shrinks to the largest whole number of rows that fits
+    // the height it was given, so that no row shows cut in half. It does so before its scroll area
+    // lays out the rows, which then see the height it shrank to; a hidden list only learns its new
+    // height that way.
+    const int frame = 2 * frameWidth();
+    const int row = RowHeight();
+    const int whole = std::max(1, (height() - frame) / row) * row + frame;
+    if (whole == height()) {
+        return QListView::event(event);
+    }
+    const ui::TwipsRect placed = ui::TwipsGeometry(*this);
+    ui::PlaceTwips(*this, {placed.left, placed.top, placed.width,
+                           ui::RoundHalfEven(ui::PixelsToTwips(whole, ui::LogicalDpi(*this)))});
+    QResizeEvent shrunk(size(), static_cast<QResizeEvent*>(event)->oldSize());
+    return QListView::event(&shrunk);
 }
 
 std::optional<std::string> StationList::SelectedLine() const {

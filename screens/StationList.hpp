@@ -49,7 +49,9 @@ private:
 };
 
 // A list box of station lines: one line selected at a time, rows of one height, the lines in a
-// fixed-pitch font so that their columns stand under each other. Its model is its own.
+// fixed-pitch font so that their columns stand under each other. It shows whole rows only and no
+// horizontal scroll bar: a line longer than the list is cut at its right edge, and its tooltip
+// shows it whole. Its model is its own.
 class StationList : public QListView {
     Q_OBJECT
 
@@ -61,12 +63,18 @@ public:
     // The text of the selected line, if one is selected.
     std::optional<std::string> SelectedLine() const;
 
+    // The height of every row, in pixels.
+    int RowHeight() const;
+    // Whether the row shows less than its whole text.
+    bool Cut(const QModelIndex& index) const;
+
 signals:
     // The selection moved to another line, by a click or a key. Emptying the list emits nothing.
     void SelectedLineChanged();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     StationListModel model_;
