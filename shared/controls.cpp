@@ -6,9 +6,12 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,10 +19,12 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QStringList>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <algorithm>
+#include <qdrawutil.h>
 #include <utility>
 
 namespace tessera::ui {
@@ -127,6 +132,83 @@ protected:
     }
 };
 
+// The labels of a window that have text selected.
+QList<QLabel*> SelectedLabels(const QWidget& window) {
+    QList<QLabel*> selected = window.findChildren<QLabel*>();
+    selected.removeIf([](const QLabel* label) { return !label->hasSelectedText(); });
+    return selected;
+}
+
+// The labels of the screens. One whose text has a colour of its own keeps its border in the
+// window-text colour, as every bordered label draws it (the style would draw the border in the
+// text's colour too). One whose text is selectable gives it up when the mouse selects in another,
+// so that a window holds one selection of results at a time, and has the usual context menu of a
+// text that can be read but not changed.
+class Label : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QLabel::paintEvent(event);
+        if (frameShape() == QFrame::Box && foregroundRole() != QPalette::WindowText) {
+            QPainter painter(this);
+            qDrawPlainRect(&painter, rect(), palette().color(QPalette::WindowText), lineWidth());
+        }
+    }
+
+    void mousePressEvent(QMouseEvent* event) override {
+        for (QLabel* other : SelectedLabels(*window())) {
+            if (other != this) {
+                other->setSelection(0, 0);
+            }
+        }
+        QLabel::mousePressEvent(event);
+    }
+
+    void contextMenuEvent(QContextMenuEvent* event) override {
+        if (!(textInteractionFlags() & Qt::TextSelectableByMouse)) {
+            QLabel::contextMenuEvent(event);
+            return;
+        }
+        auto* menu = new QMenu(this);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        QAction* copy = menu->addAction(
+            "&Copy", this, [this] { QGuiApplication::clipboard()->setText(selectedText()); });
+        copy->setShortcut(QKeySequence::Copy);
+        copy->setEnabled(hasSelectedText());
+        menu->addSeparator();
+        QAction* all = menu->addAction(
+            "Select All", this, [this] { setSelection(0, static_cast<int>(text().size())); });
+        all->setShortcut(QKeySequence::SelectAll);
+        menu->popup(event->globalPos());
+    }
+};
+
+// Ctrl+C copies the text selected in an output label of the window. The labels take no focus, so
+// the key comes to the window; a text box that has the focus keeps the key for its own text.
+void CopySelectedOutputOn(QWidget& window) {
+    constexpr const char* kName = "copyOutput";
+    if (window.findChild<QShortcut*>(kName, Qt::FindDirectChildrenOnly) != nullptr) {
+        return;
+    }
+    auto* copy = new QShortcut(QKeySequence::Copy, &window);
+    copy->setObjectName(kName);
+    QObject::connect(copy, &QShortcut::activated, &window, [&window] {
+        for (const QLabel* label : SelectedLabels(window)) {
+            QGuiApplication::clipboard()->setText(label->selectedText());
+        }
+    });
+}
+
+// An output label's text can be selected with the mouse and copied, with Ctrl+C or its context
+// menu, while the label stays out of the focus: the focus stays where the computation left it.
+void MakeCopyable(QLabel& label) {
+    label.setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label.setFocusPolicy(Qt::NoFocus);
+    CopySelectedOutputOn(*label.window());
+}
+
 } // namespace
 
 CommandButton::CommandButton(QWidget& parent) : QPushButton(&parent) {
@@ -165,14 +247,15 @@ void CommandButton::paintEvent(QPaintEvent*) {
 }
 
 QLabel& AddLabel(QWidget& parent, const LabelSpec& design) {
-    auto* label = new QLabel(&parent);
+    auto* label = new Label(&parent);
     Prepare(*label, design.name, design.rect, design.font);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setAlignment(AlignmentOf(design.align) | Qt::AlignTop);
     SetLabelCaption(*label, design.caption);
     if (design.foreColor) {
-        SetColor(*label, QPalette::WindowText, *design.foreColor);
+        SetColor(*label, QPalette::Text, *design.foreColor);
+        label->setForegroundRole(QPalette::Text);
     }
     if (design.backColor) {
         SetColor(*label, QPalette::Window, *design.backColor);
@@ -184,6 +267,9 @@ QLabel& AddLabel(QWidget& parent, const LabelSpec& design) {
     }
     // The shown text stays the label's accessible name; an output label says what it shows.
     label->setAccessibleDescription(Text(design.shows));
+    if (!design.shows.empty()) {
+        MakeCopyable(*label);
+    }
     return *label;
 }
 

@@ -16,6 +16,7 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QHelpEvent>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -290,7 +291,7 @@ TEST_F(BearingScreen, Looks) {
     }
     const QLabel& local = Label("lblLocal");
     EXPECT_EQ(local.text(), "Local Station");
-    EXPECT_EQ(local.palette().color(QPalette::WindowText), QColor(0xFF, 0, 0));
+    EXPECT_EQ(local.palette().color(local.foregroundRole()), QColor(0xFF, 0, 0));
     EXPECT_EQ(local.palette().color(QPalette::Window), QColor(0x7F, 0xFF, 0x7F));
     EXPECT_EQ(local.frameShape(), QFrame::Box);
     for (const char* name : kBoxes) {
@@ -400,6 +401,11 @@ TEST_F(BearingScreen, TheLocalStationLabelStaysUntilTheScreenStartsAfresh) {
     Click("cmdComputeBearing");
     EXPECT_EQ(Outputs(), (std::vector<QString>{" 0", " 0", " 0"}));
     EXPECT_TRUE(Label("lblLocal").isVisible());
+    // Its border is drawn as the output boxes' borders beside it are, its text in red.
+    const QImage local = Label("lblLocal").grab().toImage();
+    const QImage bearing = Label("lblBearingOut").grab().toImage();
+    EXPECT_EQ(local.pixelColor(0, local.height() / 2), bearing.pixelColor(0, bearing.height() / 2));
+    EXPECT_NE(local.pixelColor(0, local.height() / 2), QColor(Qt::red));
 
     Type({{"txtLocalLat", "40"},
           {"txtLocalLong", "100"},
