@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QEvent>
@@ -158,9 +159,14 @@ protected:
     }
 
     void mousePressEvent(QMouseEvent* event) override {
-        for (QLabel* other : SelectedLabels(*window())) {
-            if (other != this) {
-                other->setSelection(0, 0);
+        if (textInteractionFlags() & Qt::TextSelectableByMouse) {
+            for (QLabel* other : SelectedLabels(*window())) {
+                if (other != this) {
+                    other->setSelection(0, 0);
+                }
+            }
+            if (auto* box = qobject_cast<QLineEdit*>(window()->focusWidget())) {
+                box->deselect();
             }
         }
         QLabel::mousePressEvent(event);
@@ -185,8 +191,37 @@ protected:
     }
 };
 
+// A text box with the focus takes Ctrl+C for its own selection, also where it has none; then,
+// where an output label of its window has text selected, the key goes on to the window, which
+// copies that.
+class LeaveCopyToOutputs : public QObject {
+public:
+    static void Install() {
+        constexpr const char* kName = "leaveCopyToOutputs";
+        if (qApp->findChild<QObject*>(kName, Qt::FindDirectChildrenOnly) == nullptr) {
+            auto* filter = new LeaveCopyToOutputs(qApp);
+            filter->setObjectName(kName);
+            qApp->installEventFilter(filter);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::ShortcutOverride ||
+            !static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+            return false;
+        }
+        const auto* box = qobject_cast<QLineEdit*>(watched);
+        return box != nullptr && !box->hasSelectedText() &&
+               !SelectedLabels(*box->window()).isEmpty();
+    }
+
+private:
+    using QObject::QObject;
+};
+
 // Ctrl+C copies the text selected in an output label of the window. The labels take no focus, so
-// the key comes to the window; a text box that has the focus keeps the key for its own text.
+// the key comes to the window.
 void CopySelectedOutputOn(QWidget& window) {
     constexpr const char* kName = "copyOutput";
     if (window.findChild<QShortcut*>(kName, Qt::FindDirectChildrenOnly) != nullptr) {
@@ -207,6 +242,7 @@ void MakeCopyable(QLabel& label) {
     label.setTextInteractionFlags(Qt::TextSelectableByMouse);
     label.setFocusPolicy(Qt::NoFocus);
     CopySelectedOutputOn(*label.window());
+    LeaveCopyToOutputs::Install();
 }
 
 } // namespace

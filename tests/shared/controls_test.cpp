@@ -132,6 +132,8 @@ TEST_F(Controls, OutputLabelsAreCopiedWithoutTakingTheFocus) {
     other.show();
     auto& box = Find<QLineEdit>(form, "txtLongDeg");
     box.setFocus();
+    box.setText("112");
+    box.selectAll();
     const auto drag = [](QLabel& label) {
         const int y = label.height() / 2;
         QTest::mousePress(&label, Qt::LeftButton, {}, QPoint(2, y));
@@ -143,12 +145,23 @@ TEST_F(Controls, OutputLabelsAreCopiedWithoutTakingTheFocus) {
     EXPECT_EQ(grid.selectedText(), "DM33px");
     EXPECT_EQ(QApplication::focusWidget(), &box) << "the focus stays in the box";
     EXPECT_EQ(grid.focusPolicy(), Qt::NoFocus);
+    EXPECT_FALSE(box.hasSelectedText()) << "the newer selection replaces the box's";
 
-    // With the focus on a control that copies nothing of its own, Ctrl+C copies the selection.
-    QGuiApplication::clipboard()->clear();
-    Find<QRadioButton>(form, "optWest").setFocus();
+    // Ctrl+C copies the selection, from the box that has the focus and from any other control.
+    for (QWidget* focus : {static_cast<QWidget*>(&box),
+                           static_cast<QWidget*>(&Find<QRadioButton>(form, "optWest"))}) {
+        QGuiApplication::clipboard()->clear();
+        focus->setFocus();
+        QTest::keyClick(form.windowHandle(), Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), "DM33px")
+            << focus->objectName().toStdString();
+    }
+    // A box with a selection of its own copies that.
+    box.setFocus();
+    box.selectAll();
     QTest::keyClick(form.windowHandle(), Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), "DM33px");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "112");
+    Find<QRadioButton>(form, "optWest").setFocus();
 
     // A selection in another output label ends the first; its context menu copies it.
     drag(other);
