@@ -140,57 +140,6 @@ QList<QLabel*> SelectedLabels(const QWidget& window) {
     return selected;
 }
 
-// The labels of the screens. One whose text has a colour of its own keeps its border in the
-// window-text colour, as every bordered label draws it (the style would draw the border in the
-// text's colour too). One whose text is selectable gives it up when the mouse selects in another,
-// so that a window holds one selection of results at a time, and has the usual context menu of a
-// text that can be read but not changed.
-class Label : public QLabel {
-public:
-    using QLabel::QLabel;
-
-protected:
-    void paintEvent(QPaintEvent* event) override {
-        QLabel::paintEvent(event);
-        if (frameShape() == QFrame::Box && foregroundRole() != QPalette::WindowText) {
-            QPainter painter(this);
-            qDrawPlainRect(&painter, rect(), palette().color(QPalette::WindowText), lineWidth());
-        }
-    }
-
-    void mousePressEvent(QMouseEvent* event) override {
-        if (textInteractionFlags() & Qt::TextSelectableByMouse) {
-            for (QLabel* other : SelectedLabels(*window())) {
-                if (other != this) {
-                    other->setSelection(0, 0);
-                }
-            }
-            if (auto* box = qobject_cast<QLineEdit*>(window()->focusWidget())) {
-                box->deselect();
-            }
-        }
-        QLabel::mousePressEvent(event);
-    }
-
-    void contextMenuEvent(QContextMenuEvent* event) override {
-        if (!(textInteractionFlags() & Qt::TextSelectableByMouse)) {
-            QLabel::contextMenuEvent(event);
-            return;
-        }
-        auto* menu = new QMenu(this);
-        menu->setAttribute(Qt::WA_DeleteOnClose);
-        QAction* copy = menu->addAction(
-            "&Copy", this, [this] { QGuiApplication::clipboard()->setText(selectedText()); });
-        copy->setShortcut(QKeySequence::Copy);
-        copy->setEnabled(hasSelectedText());
-        menu->addSeparator();
-        QAction* all = menu->addAction(
-            "Select All", this, [this] { setSelection(0, static_cast<int>(text().size())); });
-        all->setShortcut(QKeySequence::SelectAll);
-        menu->popup(event->globalPos());
-    }
-};
-
 // A text box with the focus takes Ctrl+C for its own selection, also where it has none; then,
 // where an output label of its window has text selected, the key goes on to the window, which
 // copies that.
@@ -236,14 +185,78 @@ void CopySelectedOutputOn(QWidget& window) {
     });
 }
 
-// An output label's text can be selected with the mouse and copied, with Ctrl+C or its context
-// menu, while the label stays out of the focus: the focus stays where the computation left it.
-void MakeCopyable(QLabel& label) {
-    label.setTextInteractionFlags(Qt::TextSelectableByMouse);
-    label.setFocusPolicy(Qt::NoFocus);
-    CopySelectedOutputOn(*label.window());
-    LeaveCopyToOutputs::Install();
-}
+// The labels of the screens. One whose text has a colour of its own keeps its border in the
+// window-text colour, as every bordered label draws it (the style would draw the border in the
+// text's colour too).
+class Label : public QLabel {
+public:
+    using QLabel::QLabel;
+
+    // The text can be selected with the mouse and copied, with Ctrl+C or the usual context menu of
+    // a text that can be read but not changed, while the label stays out of the focus: the focus
+    // stays where the computation left it. Selecting in one label gives up the selection in the
+    // others and in the focused text box, so that Ctrl+C copies the newest.
+    void MakeCopyable() {
+        copyable_ = true;
+        CopySelectedOutputOn(*window());
+        LeaveCopyToOutputs::Install();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QLabel::paintEvent(event);
+        if (frameShape() == QFrame::Box && foregroundRole() != QPalette::WindowText) {
+            QPainter painter(this);
+            qDrawPlainRect(&painter, rect(), palette().color(QPalette::WindowText), lineWidth());
+        }
+    }
+
+    void mousePressEvent(QMouseEvent* event) override {
+        if (copyable_) {
+            Selectable();
+            for (QLabel* other : SelectedLabels(*window())) {
+                if (other != this) {
+                    other->setSelection(0, 0);
+                }
+            }
+            if (auto* box = qobject_cast<QLineEdit*>(window()->focusWidget())) {
+                box->deselect();
+            }
+        }
+        QLabel::mousePressEvent(event);
+    }
+
+    void contextMenuEvent(QContextMenuEvent* event) override {
+        if (!copyable_) {
+            QLabel::contextMenuEvent(event);
+            return;
+        }
+        Selectable();
+        auto* menu = new QMenu(this);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        QAction* copy = menu->addAction(
+            "&Copy", this, [this] { QGuiApplication::clipboard()->setText(selectedText()); });
+        copy->setShortcut(QKeySequence::Copy);
+        copy->setEnabled(hasSelectedText());
+        menu->addSeparator();
+        QAction* all = menu->addAction(
+            "Select All", this, [this] { setSelection(0, static_cast<int>(text().size())); });
+        all->setShortcut(QKeySequence::SelectAll);
+        menu->popup(event->globalPos());
+    }
+
+private:
+    // The text is laid out for selecting only once the mouse first comes to it, which spares a
+    // window's start the text documents of its outputs; it is drawn the same either way.
+    void Selectable() {
+        if (!(textInteractionFlags() & Qt::TextSelectableByMouse)) {
+            setTextInteractionFlags(Qt::TextSelectableByMouse);
+            setFocusPolicy(Qt::NoFocus);
+        }
+    }
+
+    bool copyable_ = false;
+};
 
 } // namespace
 
@@ -304,7 +317,7 @@ QLabel& AddLabel(QWidget& parent, const LabelSpec& design) {
     // The shown text stays the label's accessible name; an output label says what it shows.
     label->setAccessibleDescription(Text(design.shows));
     if (!design.shows.empty()) {
-        MakeCopyable(*label);
+        label->MakeCopyable();
     }
     return *label;
 }
