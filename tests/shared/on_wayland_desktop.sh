@@ -31,12 +31,7 @@ socket="tessera-$$"
 weston --backend=headless-backend.so --use-pixman --width=1280 --height=1024 --idle-time=0 \
     --socket="$socket" --debug >"$work/weston.log" 2>&1 &
 weston=$!
-compositor_settled() { [ -S "$XDG_RUNTIME_DIR/$socket" ] || ! kill -0 "$weston" 2>/dev/null; }
-within 60 compositor_settled
-if [ ! -S "$XDG_RUNTIME_DIR/$socket" ]; then
-    echo "SKIP: no Wayland compositor can be started here. weston said:"
-    cat "$work/weston.log"
-    exit 77
-fi
+started_or_skip "$weston" "Wayland compositor" weston "$work/weston.log" \
+    test -S "$XDG_RUNTIME_DIR/$socket"
 
 WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland "$@"
