@@ -20,20 +20,19 @@ namespace tessera {
 
 namespace {
 
-// The characters a row shows of a line: all of them, or the first ShownCharacters and the
-// ellipsis after them. Returns the bytes of the line shown, and how many characters the row
-// shows, the ellipsis included.
-std::pair<std::size_t, int> ShownPart(std::string_view line) {
+// The bytes of a line that its row shows: all of them, or those of its first ShownCharacters
+// characters, after which the row shows an ellipsis.
+std::size_t ShownBytes(std::string_view line) {
     int characters = 0;
     for (std::size_t at = 0; at < line.size(); ++at) {
         if (!IsUtf8Continuation(static_cast<unsigned char>(line[at]))) {
             if (characters == StationListModel::ShownCharacters) {
-                return {at, characters + 1};
+                return at;
             }
             ++characters;
         }
     }
-    return {line.size(), characters};
+    return line.size();
 }
 
 // Rows of one height, the height of a line of plain digits whatever a line holds, and no wider
@@ -73,12 +72,6 @@ void StationListModel::Append(StationFileLines lines) {
     if (added == 0) {
         return;
     }
-    for (const std::string_view line : lines) {
-        // A line has no more characters than bytes, so most lines need no counting.
-        if (static_cast<std::size_t>(widest_) < line.size()) {
-            widest_ = std::max(widest_, ShownPart(line).second);
-        }
-    }
     beginInsertRows({}, rows_, rows_ + added - 1);
     files_.push_back(std::move(lines));
     firstRows_.push_back(rows_);
@@ -91,7 +84,6 @@ void StationListModel::Clear() {
     std::vector<StationFileLines>().swap(files_);
     firstRows_.clear();
     rows_ = 0;
-    widest_ = 0;
     endResetModel();
 }
 
@@ -111,7 +103,7 @@ QVariant StationListModel::data(const QModelIndex& index, int role) const {
         return {};
     }
     const std::string_view line = Line(index.row());
-    const std::size_t shown = ShownPart(line).first;
+    const std::size_t shown = ShownBytes(line);
     QString text = QString::fromUtf8(line.data(), static_cast<qsizetype>(shown));
     if (shown < line.size()) {
         text += QChar(0x2026); // the ellipsis after a line cut short

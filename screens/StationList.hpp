@@ -34,8 +34,6 @@ public:
 
     // The whole line, however much of it a row shows.
     std::string_view Line(int row) const;
-    // The length of the longest row as shown, in characters.
-    int WidestLine() const { return widest_; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -45,7 +43,6 @@ private:
     // The row of each file's first line.
     std::vector<int> firstRows_;
     int rows_ = 0;
-    int widest_ = 0;
 };
 
 // A list box of station lines: one line selected at a time, rows of one height, the lines in a
