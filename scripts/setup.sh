@@ -17,6 +17,9 @@ TESSERA_PACKAGES=(
     # through which it reads the windows as a screen reader does.
     xvfb xdotool openbox
     dbus at-spi2-core python3-gi gir1.2-atspi-2.0
+    # The windows on Wayland: a compositor that runs headless and takes screenshots, and Qt's
+    # Wayland platform, which draws the title bars itself.
+    weston qt6-wayland
     poppler-utils                      # reading printed pages back in the tests
     clang libclang-rt-14-dev llvm      # fuzz targets (libFuzzer), and symbolized crash reports
     libhamlib-dev                      # the peer library the benchmarks compare with
