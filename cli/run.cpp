@@ -7,6 +7,7 @@
 #include "cli/options.hpp"
 #include "cli/rows.hpp"
 #include "cli/text.hpp"
+#include "cli/watch.hpp"
 #include "locator/station_file.hpp"
 #include "locator/station_file_messages.hpp"
 #include "locator/station_pick.hpp"
@@ -22,8 +23,6 @@
 namespace tessera::cli {
 
 namespace {
-
-constexpr std::string_view Program = "tessera-cli: ";
 
 // One run over its entries: where results and messages go, and whether any entry was refused.
 class Session {
@@ -163,6 +162,7 @@ void Session::Compute(Fields fields, const RowLabel& label) {
         break;
     case Command::Log:
     case Command::Grids:
+    case Command::Watch: // read from their own files by RunLog, RunGrids and RunWatch
         break;
     }
 }
@@ -201,6 +201,8 @@ void Session::Header(const RowLabel& label) {
     case Command::Log:
     case Command::Grids:
         // Their own sessions read logs, not entries.
+        break;
+    case Command::Watch:
         break;
     }
 }
@@ -265,6 +267,9 @@ int Run(std::span<const std::string_view> args, const Streams& streams) {
     }
     if (options.command == Command::Grids) {
         return RunGrids(options, streams);
+    }
+    if (options.command == Command::Watch) {
+        return RunWatch(options, streams);
     }
     Session session(options, streams);
     return session.Run();

@@ -11,6 +11,8 @@ TESSERA_PACKAGES=(
     desktop-file-utils appstream       # checks of the menu entries and the AppStream metainfo
     file                               # the package's library dependencies, found by cpack
     groff-base                         # the check of tessera-cli's man page
+    libgps-dev                         # gpsd's client library, through which tessera-cli watches
+    gpsd gpsd-clients                  # a real gpsd for the watch's tests, started by gpsfake
     # The real-window test: an X server, typed keys, a window manager, and the accessibility bus
     # through which it reads the windows as a screen reader does.
     xvfb xdotool openbox
