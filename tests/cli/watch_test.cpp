@@ -366,6 +366,7 @@ TEST_F(WatchGpsdTest, SaysNoFixOnceWhileThereIsNone) {
     EXPECT_EQ(NextLine(*watch), FixText("FN31ps", "-72.71000", "41.76000", "18:02:38"));
     EXPECT_EQ(NextLine(*json), FixJson("FN31pr", "-72.71000", "41.74000", "18:02:30"));
     EXPECT_EQ(NextLine(*json), R"({"mode":"no fix"})");
+    EXPECT_EQ(NextLine(*json), FixJson("FN31ps", "-72.71000", "41.76000", "18:02:38"));
     // For a status bar: the first fix's locator alone, then the end.
     EXPECT_EQ(once->Wait(SecondsFromNow(Patience)), 0);
     EXPECT_EQ(once->Seen(RunningProgram::Out), "FN31pr\n");
