@@ -130,11 +130,11 @@ Invocation ParseArguments(std::span<const std::string_view> args) {
         }
     }
     if (positional.empty()) {
-        return UsageError{"no command given: locator, position or bearing"};
+        return UsageError{"no command given: locator, position, bearing or map"};
     }
     const auto command = CommandNamed(positional.front());
     if (!command) {
-        return Usage("unknown command ", positional.front(), ": locator, position or bearing");
+        return Usage("unknown command ", positional.front(), ": locator, position, bearing or map");
     }
     options.command = *command;
     options.entries.assign(positional.begin() + 1, positional.end());
@@ -167,6 +167,8 @@ Commands:
              location screen shows them: GPS and MAP forms and directions
   bearing    bearing and distance from the local to the distant station, in
              kilometres and miles, the short path and the long path round
+  map        a map of the world centred on a station, with the great-circle
+             paths to others, as SVG, PNG or PDF ('tessera-cli map --help')
 
 Entries:
   A position (locator) is one of

@@ -2,14 +2,15 @@
 
 #include "cli/entries.hpp"
 #include "cli/line_reader.hpp"
+#include "cli/map_command.hpp"
 #include "cli/options.hpp"
 #include "cli/rows.hpp"
+#include "cli/station_lines.hpp"
 #include "cli/text.hpp"
 #include "locator/station_file.hpp"
 #include "locator/station_file_messages.hpp"
 #include "locator/station_pick.hpp"
 
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -112,37 +113,21 @@ int Session::RunStandardInput() {
 }
 
 int Session::RunStationFile() {
-    const std::filesystem::path path(*options_.stations);
-    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
-    const StationFileResult file = LoadStationFile(folder, path.filename().native());
-    const auto* loaded = std::get_if<StationFileLines>(&file);
-    if (loaded == nullptr) {
-        std::string shown;
-        AppendPrintable(shown, *options_.stations);
-        Message(std::holds_alternative<FileMissing>(file) ? MissingFileMessage(shown)
-                                                          : UnreadableFileMessage(shown));
+    Answer<StationFileLines> file = ReadStationFile(*options_.stations);
+    if (const auto* refusal = std::get_if<Refusal>(&file)) {
+        Message(refusal->message);
         return Finish(WrongUsage);
     }
     Header({0, ""});
     long number = 0;
-    for (const std::string_view line : *loaded) {
+    for (const std::string_view line : std::get<StationFileLines>(file)) {
         const StationLine station = ParseStationLine(line);
-        std::string_view name = station.Name;
-        name = name.substr(0, name.find_last_not_of(' ') + 1);
-        const RowLabel label{++number, name};
-        // A letter other than these would leave the screen's hemisphere choice as it was, which a
-        // batch has not got.
-        if (station.Name.empty()) {
-            Refuse({"an empty line names no station"}, label);
-        } else if (station.LongitudeLetter != "W" && station.LongitudeLetter != "E") {
-            Refuse({"no longitude hemisphere W or E in column 42"}, label);
-        } else if (station.LatitudeLetter != "N" && station.LatitudeLetter != "S") {
-            Refuse({"the line does not end in a latitude hemisphere N or S"}, label);
+        const RowLabel label{++number, NameOf(station)};
+        const Answer<StationOfLine> named = StationOf(station);
+        if (const auto* refusal = std::get_if<Refusal>(&named)) {
+            Refuse(*refusal, label);
         } else {
-            const StationPick pick = ApplyStationLine(station, true, true);
-            const std::string_view fields[] = {pick.longitudeText, pick.west ? "W" : "E",
-                                               pick.latitudeText, pick.north ? "N" : "S"};
-            Compute(fields, label);
+            Compute(std::get<StationOfLine>(named).EntryFields(), label);
         }
         if (out_.error() != 0) {
             break;
@@ -232,6 +217,10 @@ int Session::Finish(int status) {
 } // namespace
 
 int Run(std::span<const std::string_view> args, const Streams& streams) {
+    // A map takes options of its own and writes a file, not rows.
+    if (!args.empty() && args.front() == "map") {
+        return RunMap(args.subspan(1), streams);
+    }
     const Invocation invocation = ParseArguments(args);
     if (std::holds_alternative<ShowHelp>(invocation)) {
         return streams.out.Write(HelpText()) == 0 ? AllComputed : WrongUsage;
