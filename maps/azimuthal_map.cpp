@@ -21,9 +21,6 @@ constexpr Colour SpokeColour = Rgb(0xC5D1DC);
 constexpr Colour TickColour = Rgb(0x333333);
 constexpr Colour LabelColour = Rgb(0x1A1A1A);
 constexpr Colour RingLabelColour = Rgb(0x52667A);
-// Vermillion: told apart from the blue shores by every kind of colour vision.
-constexpr Colour PathColour = Rgb(0xD55E00);
-constexpr Colour CentreColour = Rgb(0x000000);
 constexpr Colour White = Rgb(0xFFFFFF);
 
 // Great circles are computed at points this far apart before the projection resamples them.

@@ -16,6 +16,11 @@
 // range rings and the bearing marks.
 namespace tessera::maps {
 
+// Vermillion for the paths and their marks, told apart from the blue shores by every kind of
+// colour vision; black for the station at the centre.
+inline constexpr Colour PathColour = Rgb(0xD55E00);
+inline constexpr Colour CentreColour = Rgb(0x000000);
+
 // A station on a map: where it is and what its label calls it.
 struct MapStation {
     Position position;

@@ -36,7 +36,7 @@ void DrawTitle(Canvas& canvas, double unit, std::string_view title, std::string_
 
 void DrawCredit(Canvas& canvas, double unit) {
     canvas.Text({canvas.width() - 2 * unit, canvas.height() - 1 * unit},
-                "Shores: GSHHG 2.3.7, borders: DCW 2.1.1 (both LGPL 3 or later)",
+                "Shores and borders: GSHHG 2.3.7 (LGPL 3 or later)",
                 TextStyle(1.1 * unit, CreditColour).Aligned(Align::End, Align::End));
 }
 

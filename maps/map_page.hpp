@@ -19,7 +19,7 @@ double TitleHeight(double unit);
 double CreditHeight(double unit);
 
 void DrawTitle(Canvas& canvas, double unit, std::string_view title, std::string_view subtitle);
-// The sources of the shores and borders, and their licence, in small letters at the page's foot.
+// The source of the shores and borders, and its licence, in small letters at the page's foot.
 void DrawCredit(Canvas& canvas, double unit);
 
 // The shores, lake shores and borders the view shows.

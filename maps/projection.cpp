@@ -232,7 +232,7 @@ AzimuthalView::AzimuthalView(Projection projection, Position centre, double rang
       rangeKilometers_(std::min(rangeKilometers, AntipodeKilometers())), pageCentre_(pageCentre),
       pageRadius_(pageRadius), metresScale_(pageRadius / (rangeKilometers_ * 1000)) {
     edgeAngle_ = rangeKilometers_ / EarthRadiusKilometers;
-    edgeAngle_ = std::min(edgeAngle_, Pi * (1 - PageTolerance / pageRadius));
+    edgeAngle_ = std::min(edgeAngle_, Pi * (1 - PageTolerance / 2 / pageRadius));
     cosEdge_ = std::cos(edgeAngle_);
 }
 

@@ -156,8 +156,8 @@ private:
     Position centre_;
     Vector3 centreVector_;
     double rangeKilometers_ = 0;
-    // The map's edge as an angle from the centre, its cosine, and a world map's edge, short of the
-    // antipode by less than PageTolerance (which the projection cannot place).
+    // The map's edge as an angle from the centre, and its cosine. A world map's edge stops short
+    // of the antipode, which the projection cannot place, by half PageTolerance on the page.
     double edgeAngle_ = 0;
     double cosEdge_ = 0;
     PagePoint pageCentre_;

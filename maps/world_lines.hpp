@@ -13,7 +13,7 @@
 #include <vector>
 
 // The world's shores and national borders, as the maps draw them under everything else: read from
-// the file world.lines that is installed with the program (made from GSHHG and DCW by
+// the file world.lines that is installed with the program (made from GSHHG by
 // maps/data/make_world_lines.py, which describes its layout).
 namespace tessera::maps {
 

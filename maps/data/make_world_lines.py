@@ -1,29 +1,30 @@
 #!/usr/bin/env python3
-"""Turns Debian's GSHHG and DCW data into world.lines, the coastlines, lake shores and national
-borders tessera-cli draws its maps on.
+"""Turns Debian's GSHHG data into world.lines, the coastlines, lake shores and national borders
+tessera-cli draws its maps on.
 
-Run once, by hand, where GMT and its data are installed (apt-get install gmt gmt-gshhg-low
-gmt-dcw); its output, world.lines beside it, is kept in the tree, so that neither the build nor
-the tests need GMT:
+Run once, by hand, where GMT and its data are installed (apt-get install gmt gmt-gshhg-low); its
+output, world.lines beside it, is kept in the tree, so that neither the build nor the tests need
+GMT:
 
     maps/data/make_world_lines.py maps/data/world.lines
 
 Two tiers of detail, each drawn at the map scales it suits:
-  - low:          GSHHG's low resolution (5 km), islands of at least 100 km^2 and lakes of at least
-                  1000 km^2, borders simplified to 5 km; for maps of a continent or more.
+  - low:          GSHHG's low resolution (simplified to 5 km), islands of at least 100 km^2 and lakes
+                  of at least 1000 km^2; for maps of a continent or more.
   - intermediate: GSHHG's intermediate resolution (1 km), islands of at least 20 km^2 and lakes of
-                  at least 100 km^2, borders simplified to 1 km; for maps of a few fields or less.
+                  at least 100 km^2; for maps of a few fields or less.
 
-Coastlines and lake shores come from GSHHG (gmt-gshhg-low), dumped by `gmt coast -W -M`, which cuts
-them at GMT's storage bins; the pieces are joined again where one ends on the point where the next
-begins, so that each shore is one line (cut only at 180 degrees). National borders come from DCW
-(gmt-dcw), which holds each country as polygons of its own: a border is where the outlines of two
-countries run together, vertex beside vertex within 300 m, and it is kept once, from the country
-whose name sorts first.
+Shores, lake shores and national borders all come from GSHHG (gmt-gshhg-low), dumped by
+`gmt coast -W -M` and `gmt coast -N1 -M`, which cut them at GMT's storage bins; the pieces are
+joined again where one ends on the point where the next begins, so that each is one line (cut only
+at 180 degrees). GSHHG's borders are single lines that meet its shores. DCW (gmt-dcw) was not taken
+for them: it holds each country as polygons of its own, digitised apart from its neighbours (along
+the Danube Croatia's and Serbia's outlines lie up to 4 km apart), so that borders drawn from it
+come out doubled, or broken where one tries to match the two sides.
 
 The file (all numbers little-endian):
   header  "TSWL", u32 version (1), u32 number of tiers
-  tiers   per tier: u32 tolerance in units (below), u32 offset of its lines from the file's start,
+  tiers   per tier: u32 simplification in units (below), u32 offset of its lines from the file's start,
           u32 byte length of its lines, u32 number of lines
   lines   per line: u8 kind (1 shore, 2 lake shore, 3 national border), varint number of points
           (at least 2), then the points, each a pair of zigzag varints longitude and latitude in
@@ -31,6 +32,7 @@ The file (all numbers little-endian):
 """
 
 import collections
+import math
 import struct
 import subprocess
 import sys
@@ -40,13 +42,12 @@ UNITS = 10000  # per degree
 SHORE, LAKE, BORDER = 1, 2, 3
 
 TIERS = [
-    # name, GSHHG resolution, smallest island and smallest lake (km^2), border tolerance (degrees)
-    ("low", "l", 100, 1000, 0.05),
-    ("intermediate", "i", 20, 100, 0.01),
+    # name, GSHHG resolution and its simplification (km), smallest island and lake (km^2)
+    ("low", "l", 5, 100, 1000),
+    ("intermediate", "i", 1, 20, 100),
 ]
+KILOMETRES_PER_DEGREE = 6356.775 * math.pi / 180  # on the sphere of the bearing computation
 
-DCW_COUNTRIES = "/usr/share/gmt-dcw/dcw-countries.txt"
-SHARED_VERTEX = 0.003  # degrees: about 300 m
 
 
 def gmt_dump(args):
@@ -111,83 +112,9 @@ def shores(resolution, min_island, min_lake):
     return join_pieces(pieces)
 
 
-def country_outlines():
-    """Every country's outline rings from DCW, by country name."""
-    codes = [line.split()[1] for line in open(DCW_COUNTRIES, encoding="utf-8")
-             if line.strip() and not line.startswith("#")]
-    outlines = collections.defaultdict(list)
-    # gmt coast takes a limited list of countries at a time.
-    for start in range(0, len(codes), 20):
-        for header, points in gmt_dump(["-E" + ",".join(codes[start:start + 20])]):
-            name = header.split(" Segment")[0].strip()
-            # DCW runs some countries past 180 degrees East (Chukotka to 191): into -180 to 180.
-            outlines[name].append([(lon - 360 if lon > 180 else lon, lat) for lon, lat in points])
-    return outlines
-
-
-def border_edges():
-    """The national borders at DCW's own resolution, as lines."""
-    outlines = country_outlines()
-    names = sorted(outlines)
-    index = {name: i for i, name in enumerate(names)}
-    cell = SHARED_VERTEX
-    grid = collections.defaultdict(list)
-    for name, rings in outlines.items():
-        for ring in rings:
-            for lon, lat in ring:
-                grid[(int(lon // cell), int(lat // cell))].append((lon, lat, index[name]))
-
-    def neighbours(lon, lat, own):
-        found = set()
-        cx, cy = int(lon // cell), int(lat // cell)
-        for dx in (-1, 0, 1):
-            for dy in (-1, 0, 1):
-                for x, y, country in grid.get((cx + dx, cy + dy), ()):
-                    if country != own and (x - lon) ** 2 + (y - lat) ** 2 <= cell * cell:
-                        found.add(country)
-        return found
-
-    edges = []
-    for name, rings in outlines.items():
-        own = index[name]
-        for ring in rings:
-            near = [neighbours(lon, lat, own) for lon, lat in ring]
-            for k in range(len(ring) - 1):
-                # Kept once: from the country whose name sorts first; an edge that jumps across
-                # 180 degrees, where a ring was wrapped, is no border.
-                jumps = abs(ring[k][0] - ring[k + 1][0]) > 180
-                if not jumps and any(other > own for other in near[k] & near[k + 1]):
-                    edges.append((ring[k], ring[k + 1]))
-    return join_pieces([(BORDER, [a, b]) for a, b in edges])
-
-
-def simplified(points, tolerance):
-    """Douglas-Peucker in degrees, the ends kept."""
-    if len(points) <= 2:
-        return points
-    keep = [False] * len(points)
-    keep[0] = keep[-1] = True
-    stack = [(0, len(points) - 1)]
-    while stack:
-        first, last = stack.pop()
-        (x0, y0), (x1, y1) = points[first], points[last]
-        dx, dy = x1 - x0, y1 - y0
-        length2 = dx * dx + dy * dy
-        worst, where = -1.0, None
-        for k in range(first + 1, last):
-            x, y = points[k]
-            if length2 == 0:
-                d2 = (x - x0) ** 2 + (y - y0) ** 2
-            else:
-                t = max(0.0, min(1.0, ((x - x0) * dx + (y - y0) * dy) / length2))
-                d2 = (x - x0 - t * dx) ** 2 + (y - y0 - t * dy) ** 2
-            if d2 > worst:
-                worst, where = d2, k
-        if where is not None and worst > tolerance * tolerance:
-            keep[where] = True
-            stack.append((first, where))
-            stack.append((where, last))
-    return [p for p, k in zip(points, keep) if k]
+def borders(resolution):
+    return join_pieces([(BORDER, points)
+                        for _, points in gmt_dump(["-Rd", f"-D{resolution}", "-N1"])])
 
 
 def varint(value):
@@ -230,13 +157,10 @@ def encode(lines):
 def main():
     if len(sys.argv) != 2:
         sys.exit("usage: make_world_lines.py OUTPUT")
-    borders = border_edges()
     tiers = []
-    for name, resolution, min_island, min_lake, border_tolerance in TIERS:
-        lines = shores(resolution, min_island, min_lake)
-        lines += [(BORDER, simplified(points, border_tolerance)) for _, points in borders]
-        body, count = encode(lines)
-        tiers.append((round(border_tolerance * UNITS), body, count))
+    for name, resolution, kilometres, min_island, min_lake in TIERS:
+        body, count = encode(shores(resolution, min_island, min_lake) + borders(resolution))
+        tiers.append((round(kilometres / KILOMETRES_PER_DEGREE * UNITS), body, count))
         print(f"{name}: {count} lines, {len(body)} bytes", file=sys.stderr)
     header = b"TSWL" + struct.pack("<II", 1, len(tiers))
     offset = len(header) + 16 * len(tiers)

@@ -339,8 +339,8 @@ TEST(CliTest, BatchWritesOneLinePerInputLineAndGoesOnPastRefusals) {
 
 TEST(CliTest, UsageMistakesExitWithTwo) {
     ExpectRuns({
-        Misused({}, "no command given: locator, position or bearing"),
-        Misused({"grid"}, "unknown command \"grid\": locator, position or bearing"),
+        Misused({}, "no command given: locator, position, bearing or map"),
+        Misused({"grid"}, "unknown command \"grid\": locator, position, bearing or map"),
         Misused({"locator", "--bogus"}, "unknown option \"--bogus\""),
         Misused({"locator", "--json=yes"}, "option \"--json\" takes no value"),
         Misused({"locator", "--stations"}, "option \"--stations\" needs a file"),
