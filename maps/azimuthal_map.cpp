@@ -199,7 +199,10 @@ std::variant<AzimuthalLayout, ProjectionFailure> LayOutAzimuthalMap(const Azimut
     const int labelEvery = pixelsPerRing >= 2 * m.ring ? 1 : pixelsPerRing >= m.ring ? 2 : 5;
     for (int k = 1; k * layout.ringStep < range * 0.995; ++k) {
         const double km = k * layout.ringStep;
-        layout.rings.push_back({km, disc.radius * km / range, k % labelEvery == 0});
+        const double radius = disc.radius * km / range;
+        // The edge has a label of its own: a ring close inside it goes without.
+        const bool roomy = disc.radius - radius >= 1.5 * m.ring;
+        layout.rings.push_back({km, radius, k % labelEvery == 0 && roomy});
     }
 
     const std::string rings = "range rings every " + WholeNumber(layout.ringStep) + " km";
@@ -304,9 +307,13 @@ void DrawAzimuthalMap(const AzimuthalLayout& layout, const WorldLines& world, Ca
     for (const MapPath& path : layout.paths) {
         canvas.StrokePieces(path.pieces, Stroke(PathColour, 0.22 * unit));
     }
+    // A station beyond the edge is marked by an open ring where its path leaves the map.
     for (const MapPath& path : layout.paths) {
         canvas.FillCircle(path.end, m.marker + 0.15 * unit, White);
         canvas.FillCircle(path.end, m.marker, PathColour);
+        if (path.beyondEdge) {
+            canvas.FillCircle(path.end, m.marker * 0.5, White);
+        }
     }
     canvas.FillCircle(c, m.centreMark + 0.2 * unit, White);
     canvas.FillCircle(c, m.centreMark, CentreColour);

@@ -15,6 +15,9 @@ TESSERA_PACKAGES=(
     xvfb xdotool openbox
     dbus at-spi2-core python3-gi gir1.2-atspi-2.0
     poppler-utils                      # reading printed pages back in the tests
+    # tessera-cli's maps: PROJ's projections, cairo's drawing with its PNG writer, found through
+    # pkg-config; xmllint checks the SVG they write.
+    libproj-dev libcairo2-dev libpng-dev pkgconf libxml2-utils
     clang libclang-rt-14-dev llvm      # fuzz targets (libFuzzer), and symbolized crash reports
     libhamlib-dev                      # the peer library the benchmarks compare with
     valgrind                           # the start-up benchmark's instruction counts (callgrind)
