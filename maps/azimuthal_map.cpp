@@ -294,7 +294,7 @@ void DrawAzimuthalMap(const AzimuthalLayout& layout, const WorldLines& world, Ca
             canvas.Text({c.x, c.y + ring.radius - 0.25 * unit}, text, ringStyle);
         }
     }
-    canvas.Text({c.x, c.y + r - 0.25 * unit},
+    canvas.Text({c.x, c.y + r - 0.5 * unit},
                 WholeNumber(view.rangeKilometers()) +
                     (view.rangeKilometers() >= AzimuthalView::AntipodeKilometers()
                          ? " km, the antipode"
