@@ -3,6 +3,7 @@
 #include "locator/long_path.hpp"
 #include "locator/position.hpp"
 #include "maps/canvas.hpp"
+#include "maps/map_page.hpp"
 #include "maps/projection.hpp"
 #include "maps/world_lines.hpp"
 
@@ -20,12 +21,6 @@ namespace tessera::maps {
 // colour vision; black for the station at the centre.
 inline constexpr Colour PathColour = Rgb(0xD55E00);
 inline constexpr Colour CentreColour = Rgb(0x000000);
-
-// A station on a map: where it is and what its label calls it.
-struct MapStation {
-    Position position;
-    std::string name;
-};
 
 struct AzimuthalMap {
     MapStation centre;

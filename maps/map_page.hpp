@@ -1,14 +1,22 @@
 #pragma once
 
+#include "locator/position.hpp"
 #include "maps/canvas.hpp"
 #include "maps/projection.hpp"
 #include "maps/world_lines.hpp"
 
+#include <string>
 #include <string_view>
 
 // What both kinds of map have on their page: the measure of its lines and letters, the title,
 // the credit of the world's lines, and the shores and borders drawn under everything else.
 namespace tessera::maps {
+
+// A station on a map: where it is and what its label calls it.
+struct MapStation {
+    Position position;
+    std::string name;
+};
 
 // 1 % of the page's shorter side: every line width and letter size is a multiple of it, so that a
 // map looks the same at any size and in any format.

@@ -106,12 +106,13 @@ public:
     const GeoBox& region() const { return region_; }
     // Page units per degree, both ways.
     double scale() const { return scale_; }
+    // The longitude taken within 180 degrees of the region's middle, as the map draws it.
+    double Unwrapped(double longitude) const;
+    // Where a point lands with its longitude taken as it is, on the page or beyond the frame.
+    PagePoint Place(Position position) const;
 
 private:
     PlateCarreeView(Projection projection, const GeoBox& region, const PageBox& frame);
-    // The longitude taken within 180 degrees of the region's middle.
-    double Unwrapped(double longitude) const;
-    PagePoint Place(Position position) const;
 
     Projection projection_;
     GeoBox region_;
