@@ -58,10 +58,6 @@ GeoBox Widened(GeoBox box, double lon, double lat) {
     return {box.west - lon, box.south - lat, box.east + lon, box.north + lat};
 }
 
-std::string SquareDigits(GridCell cell) {
-    return {static_cast<char>('0' + cell.column % 10), static_cast<char>('0' + cell.row % 10)};
-}
-
 } // namespace
 
 std::string LocatorOfCell(GridCell cell) {
@@ -124,8 +120,8 @@ GeoBox GridMapRegion(const GridMap& map, double width, double height) {
     } else {
         latSpan = lonSpan / shape;
     }
-    if (lonSpan >= 360) {
-        // The whole round: home in the middle, or Greenwich.
+    if (lonSpan >= 300) {
+        // Most of the round is the whole round: home in the middle, or Greenwich.
         lonSpan = 360;
         middleLon = map.home ? map.home->position.longitude : 0;
     }
@@ -210,18 +206,18 @@ std::variant<GridLayout, ProjectionFailure> LayOutGridMap(const GridMap& map, Ca
         }
     }
 
-    // Each square's locator at its own top left where it fits; where only its digits do, the
-    // field's letters stand in the middle of what the frame shows of the field.
+    // Each square's locator at its own top left, in letters as large as the square leaves room
+    // for, down to the smallest still legible; where they are smaller still, each field's letters
+    // stand in the middle of what the frame shows of it.
+    const double squareSize = std::min(1.0 * unit, 0.55 * scale);
+    const double squarePad = 0.3 * squareSize;
+    const bool squareLabels =
+        squareSize >= 0.6 * unit &&
+        2 * scale >= canvas.Measure("MM00", squareSize, false).width + 2 * squarePad;
     const double fieldSize = 1.7 * unit;
-    const double squareSize = 1.0 * unit;
-    const double pad = 0.35 * unit;
-    const double fullWidth = canvas.Measure("MM00", squareSize, false).width;
-    const double digitsWidth = canvas.Measure("00", squareSize, false).width;
-    const bool squareRoom = scale >= squareSize + 2 * pad;
-    const bool fullRoom = squareRoom && 2 * scale >= fullWidth + 2 * pad;
-    const bool digitsRoom = squareRoom && 2 * scale >= digitsWidth + 2 * pad;
+    const double fieldPad = 0.35 * unit;
     for (int lonField = static_cast<int>(std::floor((west + 180) / 20));
-         !fullRoom && -180 + 20 * lonField < east; ++lonField) {
+         !squareLabels && -180 + 20 * lonField < east; ++lonField) {
         for (int latField = std::max(0, static_cast<int>(std::floor((south + 90) / 10)));
              latField < 18 && -90 + 10 * latField < north; ++latField) {
             const int column = ((lonField % 18) + 18) % 18 * 10;
@@ -232,24 +228,25 @@ std::variant<GridLayout, ProjectionFailure> LayOutGridMap(const GridMap& map, Ca
             const double upper = std::max(yOf(-90 + 10.0 * latField + 10), frame.top);
             const double lower = std::min(yOf(-90 + 10.0 * latField), frame.top + frame.height);
             const TextBox box = canvas.Measure(letters, fieldSize, true);
-            if (right - left >= box.width + 2 * pad && lower - upper >= box.height + 2 * pad) {
-                layout.labels.push_back({{(left + right) / 2, (upper + lower) / 2}, letters, true});
+            if (right - left >= box.width + 2 * fieldPad &&
+                lower - upper >= box.height + 2 * fieldPad) {
+                layout.labels.push_back(
+                    {{(left + right) / 2, (upper + lower) / 2}, letters, fieldSize, true});
             }
         }
     }
-    if (digitsRoom) {
-        for (int lon = static_cast<int>(std::floor(west / 2)) * 2; lon < east; lon += 2) {
-            for (int lat = std::max(-90, static_cast<int>(std::floor(south)));
-                 lat < north && lat < 90; ++lat) {
-                const int column = (((lon + 180) / 2) % Columns + Columns) % Columns;
-                const GridCell cell{column, lat + 90};
-                const std::string text = fullRoom ? LocatorOfCell(cell) : SquareDigits(cell);
-                const TextBox box = canvas.Measure(text, squareSize, false);
-                layout.labels.push_back(
-                    {{xOf(lon) + pad + box.width / 2, yOf(lat + 1) + pad + box.height / 2},
-                     text,
-                     false});
-            }
+    for (int lon = static_cast<int>(std::floor(west / 2)) * 2; squareLabels && lon < east;
+         lon += 2) {
+        for (int lat = std::max(-90, static_cast<int>(std::floor(south))); lat < north && lat < 90;
+             ++lat) {
+            const int column = (((lon + 180) / 2) % Columns + Columns) % Columns;
+            const std::string text = LocatorOfCell({column, lat + 90});
+            const TextBox box = canvas.Measure(text, squareSize, false);
+            layout.labels.push_back(
+                {{xOf(lon) + squarePad + box.width / 2, yOf(lat + 1) + squarePad + box.height / 2},
+                 text,
+                 squareSize,
+                 false});
         }
     }
 

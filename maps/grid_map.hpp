@@ -68,9 +68,11 @@ struct GridLine {
     bool field = false;
 };
 
+// A square's locator, or a field's letters.
 struct GridLabel {
     PagePoint at; // the middle of the text
     std::string text;
+    double size = 0;
     bool field = false;
 };
 
