@@ -22,8 +22,6 @@ namespace tessera::cli {
 
 namespace {
 
-constexpr std::string_view Program = "tessera-cli: ";
-
 // The default pages: a square for the disc, and for a PDF one that fits A4 and Letter alike
 // (7.5 inches).
 constexpr PageSize ScreenPage{1200, 1200};
@@ -208,7 +206,7 @@ bool MapRun::TakeStationFile(std::vector<maps::MapStation>& targets) {
 
 void MapRun::Message(std::string_view message) {
     std::string& err = err_.buffer();
-    err += Program;
+    err += MessagePrefix;
     err += message;
     err += '\n';
 }
@@ -236,14 +234,10 @@ std::filesystem::path WorldLinesFile() {
 int RunMap(std::span<const std::string_view> args, const Streams& streams) {
     const MapInvocation invocation = ParseMapArguments(args);
     if (std::holds_alternative<ShowHelp>(invocation)) {
-        return streams.out.Write(MapHelpText()) == 0 ? AllComputed : WrongUsage;
+        return ShowText(streams, MapHelpText());
     }
     if (const auto* usage = std::get_if<UsageError>(&invocation)) {
-        std::string message(Program);
-        message += usage->message;
-        message += "\nTry 'tessera-cli map --help'.\n";
-        streams.err.Write(message);
-        return WrongUsage;
+        return ReportMisuse(streams, usage->message, "tessera-cli map --help");
     }
     MapRun run(std::get<MapOptions>(invocation), streams);
     return run.Run();

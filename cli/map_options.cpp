@@ -123,11 +123,6 @@ const MapOption* OptionNamed(std::string_view name) {
     return nullptr;
 }
 
-bool LooksLikeOption(std::string_view arg) {
-    // "-72.5,..." is a station west of Greenwich typed with a sign, not an option.
-    return arg.size() >= 2 && arg[0] == '-' && !(arg[1] >= '0' && arg[1] <= '9') && arg[1] != '.';
-}
-
 } // namespace
 
 MapInvocation ParseMapArguments(std::span<const std::string_view> args) {
@@ -135,7 +130,8 @@ MapInvocation ParseMapArguments(std::span<const std::string_view> args) {
     bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
-        if (optionsEnded || !LooksLikeOption(arg)) {
+        // "-72.5,W,..." is a station typed with a sign, not an option.
+        if (optionsEnded || !IsOption(arg)) {
             options.to.push_back(arg);
             continue;
         }
@@ -152,16 +148,12 @@ MapInvocation ParseMapArguments(std::span<const std::string_view> args) {
         if (option == nullptr) {
             return UsageError{"map: unknown option " + Quoted(arg)};
         }
-        std::string_view value;
-        if (equals != std::string_view::npos) {
-            value = arg.substr(equals + 1);
-        } else if (i + 1 < args.size()) {
-            value = args[++i];
-        } else {
+        const std::optional<std::string_view> value = OptionValue(args, i, equals);
+        if (!value) {
             return UsageError{"map: option " + std::string(name) + " needs " +
                               std::string(option->value)};
         }
-        if (auto wrong = option->take(options, value)) {
+        if (auto wrong = option->take(options, *value)) {
             wrong->message.insert(0, "map: ");
             return *wrong;
         }

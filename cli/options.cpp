@@ -8,11 +8,22 @@
 
 namespace tessera::cli {
 
-namespace {
-
 bool IsOption(std::string_view arg) {
     return arg.size() >= 2 && arg[0] == '-' && !(arg[1] >= '0' && arg[1] <= '9') && arg[1] != '.';
 }
+
+std::optional<std::string_view> OptionValue(std::span<const std::string_view> args, std::size_t& i,
+                                            std::size_t equals) {
+    if (equals != std::string_view::npos) {
+        return args[i].substr(equals + 1);
+    }
+    if (i + 1 < args.size()) {
+        return args[++i];
+    }
+    return std::nullopt;
+}
+
+namespace {
 
 std::optional<Command> CommandNamed(std::string_view name) {
     if (name == "locator") {
@@ -108,22 +119,18 @@ Invocation ParseArguments(std::span<const std::string_view> args) {
         } else if (arg == "--centre") {
             options.centre = true;
         } else if (takesValue) {
-            std::string_view value;
-            if (equals != std::string_view::npos) {
-                value = arg.substr(equals + 1);
-            } else if (i + 1 < args.size()) {
-                value = args[++i];
-            } else {
+            const std::optional<std::string_view> value = OptionValue(args, i, equals);
+            if (!value) {
                 return Usage("option ", name, ValueNeeded(name));
             }
             if (name == "--precision") {
-                options.precision = PrecisionNamed(value);
+                options.precision = PrecisionNamed(*value);
                 if (!options.precision) {
-                    return Usage("--precision ", value,
+                    return Usage("--precision ", *value,
                                  ": a grid locator has 2, 4, 6, 8 or 10 characters");
                 }
             } else {
-                (name == "--from" ? options.from : options.stations) = std::string(value);
+                (name == "--from" ? options.from : options.stations) = std::string(*value);
             }
         } else {
             return Usage("unknown option ", arg);

@@ -22,8 +22,6 @@ namespace tessera::cli {
 
 namespace {
 
-constexpr std::string_view Program = "tessera-cli: ";
-
 std::string ErrorText(int error) {
     return std::generic_category().message(error);
 }
@@ -189,7 +187,7 @@ void Session::Header(const RowLabel& label) {
 
 void Session::Message(std::string_view message, const RowLabel& label) {
     std::string& err = err_.buffer();
-    err += Program;
+    err += MessagePrefix;
     if (label.name) {
         AppendPrintable(err, *options_.stations);
         err += ": ";
@@ -223,20 +221,30 @@ int Run(std::span<const std::string_view> args, const Streams& streams) {
     }
     const Invocation invocation = ParseArguments(args);
     if (std::holds_alternative<ShowHelp>(invocation)) {
-        return streams.out.Write(HelpText()) == 0 ? AllComputed : WrongUsage;
+        return ShowText(streams, HelpText());
     }
     if (std::holds_alternative<ShowVersion>(invocation)) {
-        return streams.out.Write(VersionText()) == 0 ? AllComputed : WrongUsage;
+        return ShowText(streams, VersionText());
     }
     if (const auto* usage = std::get_if<UsageError>(&invocation)) {
-        std::string message(Program);
-        message += usage->message;
-        message += "\nTry 'tessera-cli --help'.\n";
-        streams.err.Write(message);
-        return WrongUsage;
+        return ReportMisuse(streams, usage->message, "tessera-cli --help");
     }
     Session session(std::get<Options>(invocation), streams);
     return session.Run();
+}
+
+int ShowText(const Streams& streams, std::string_view text) {
+    return streams.out.Write(text) == 0 ? AllComputed : WrongUsage;
+}
+
+int ReportMisuse(const Streams& streams, std::string_view message, std::string_view help) {
+    std::string text(MessagePrefix);
+    text += message;
+    text += "\nTry '";
+    text += help;
+    text += "'.\n";
+    streams.err.Write(text);
+    return WrongUsage;
 }
 
 } // namespace tessera::cli

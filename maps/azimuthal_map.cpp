@@ -21,7 +21,6 @@ constexpr Colour SpokeColour = Rgb(0xC5D1DC);
 constexpr Colour TickColour = Rgb(0x333333);
 constexpr Colour LabelColour = Rgb(0x1A1A1A);
 constexpr Colour RingLabelColour = Rgb(0x52667A);
-constexpr Colour White = Rgb(0xFFFFFF);
 
 // Great circles are computed at points this far apart before the projection resamples them.
 constexpr double PathStep = 0.5 * RadiansPerDegree;

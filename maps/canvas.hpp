@@ -31,6 +31,8 @@ constexpr Colour Rgb(unsigned rgb, double alpha = 1) {
     return {((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0, alpha};
 }
 
+inline constexpr Colour White = Rgb(0xFFFFFF);
+
 struct Stroke {
     Stroke(Colour colour, double width, std::vector<double> dashes = {})
         : colour(colour), width(width), dashes(std::move(dashes)) {}
@@ -64,7 +66,7 @@ struct TextStyle {
     bool bold = false;
     // A band of this colour and width round the letters, which keeps them legible over lines;
     // none when its width is 0.
-    Colour haloColour = Rgb(0xFFFFFF);
+    Colour haloColour = White;
     double halo = 0;
     Align horizontal = Align::Start;
     // Start: the anchor is the text's top; Middle: halfway between the capital letters' top and

@@ -16,7 +16,6 @@ constexpr Colour FieldLabelColour = Rgb(0x1A1A1A);
 constexpr Colour SquareLabelColour = Rgb(0x3A4450);
 constexpr Colour HomeColour = Rgb(0x000000);
 constexpr Colour LegendText = Rgb(0x1A1A1A);
-constexpr Colour White = Rgb(0xFFFFFF);
 
 constexpr int Columns = 180;
 constexpr int Rows = 180;
