@@ -6,12 +6,10 @@
 #include "cli/station_lines.hpp"
 #include "cli/text.hpp"
 #include "locator/grid_locator.hpp"
-#include "locator/locator_position.hpp"
 #include "maps/azimuthal_map.hpp"
 #include "maps/canvas.hpp"
 #include "maps/world_lines.hpp"
 
-#include <cctype>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -27,33 +25,9 @@ namespace {
 constexpr PageSize ScreenPage{1200, 1200};
 constexpr PageSize PrintPage{540, 540};
 
-// The centre of a locator's square, where the maps take a station given by its locator.
-std::optional<Position> SquareCentre(std::string_view locator) {
-    std::optional<Position> corner = LocatorPosition(locator);
-    if (corner && locator.size() == 4) {
-        corner->longitude += 1;
-        corner->latitude += 0.5;
-    }
-    return corner;
-}
-
-// A locator as the convention writes it: upper-case field, lower-case subsquare.
-std::string Written(std::string_view locator) {
-    std::string text(locator);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        text[i] = static_cast<char>(i < 4 ? std::toupper(c) : std::tolower(c));
-    }
-    return text;
-}
-
-Position PositionOf(const BearingStation& station) {
-    return {station.west ? -station.longitude : station.longitude,
-            station.north ? station.latitude : -station.latitude};
-}
-
-// A station as the map draws it: a locator at its square's centre, named by itself; coordinates
-// as given, named by their 6-character locator.
+// A station as the map draws it, where `tessera-cli bearing` takes it to stand (a locator at
+// its square's centre), named by its locator as the convention writes it, or coordinates by their
+// 6-character locator.
 Answer<maps::MapStation> MapStationOf(std::string_view text, Side side) {
     std::vector<std::string_view> fields;
     SplitFields(text, fields);
@@ -63,10 +37,10 @@ Answer<maps::MapStation> MapStationOf(std::string_view text, Side side) {
     }
     const FixedStation& station = std::get<FixedStation>(fixed);
     if (const auto* locator = std::get_if<GivenLocator>(&station.given)) {
-        return maps::MapStation{*SquareCentre(locator->text), Written(locator->text)};
+        return maps::MapStation{station.position,
+                                std::get<GridSquare>(ReadLocator(locator->text)).text};
     }
-    const Position position = PositionOf(station.station);
-    return maps::MapStation{position, LocatorOf(position).six};
+    return maps::MapStation{station.position, LocatorOf(station.position).six};
 }
 
 class MapRun {
@@ -189,8 +163,8 @@ bool MapRun::TakeStationFile(std::vector<maps::MapStation>& targets) {
             if (const auto* refused = std::get_if<Refusal>(&fixed)) {
                 refusal = *refused;
             } else {
-                targets.push_back({PositionOf(std::get<FixedStation>(fixed).station),
-                                   std::string(station->name)});
+                targets.push_back(
+                    {std::get<FixedStation>(fixed).position, std::string(station->name)});
             }
         }
         if (refusal) {

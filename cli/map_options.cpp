@@ -177,8 +177,9 @@ the marks round the edge the bearing from true north, and every path is
 labelled with its bearing and distance as 'tessera-cli bearing' computes them.
 The whole world fits in the disc: its edge is the antipode's circle.
 
-A station is a locator, standing for the centre of its square, or
-LONG,W|E,LAT,N|S in decimal degrees, as one argument (FN31pr, 72.5,W,41.75,N).
+A station is a grid locator of 2 to 10 characters, standing for the centre of
+its square, or LONG,W|E,LAT,N|S in decimal degrees, as one argument (FN31pr,
+72.5,W,41.75,N).
 
 Options:
   --from STATION     the station at the centre of the map

@@ -1,6 +1,7 @@
 #include "cli/station_lines.hpp"
 
 #include "cli/text.hpp"
+#include "locator/station_file_messages.hpp"
 
 #include <filesystem>
 #include <utility>

@@ -2,6 +2,8 @@
 
 #include "cli/entries.hpp"
 #include "locator/station_file.hpp"
+#include "locator/station_line.hpp"
+#include "locator/station_pick.hpp"
 
 #include <array>
 #include <string>

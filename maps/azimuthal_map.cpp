@@ -1,6 +1,5 @@
 #include "maps/azimuthal_map.hpp"
 
-#include "locator/bearing_station.hpp"
 #include "maps/map_page.hpp"
 #include "maps/sphere.hpp"
 
@@ -27,14 +26,6 @@ constexpr double PathStep = 0.5 * RadiansPerDegree;
 
 // The ring steps to choose from, in kilometres: the smallest that leaves at most 20 rings.
 constexpr std::array<double, 9> RingSteps = {100, 200, 250, 500, 1000, 2000, 2500, 5000, 10000};
-
-// The path from one station to another as `tessera-cli bearing` computes it.
-BearingPaths BearingBetween(Position from, Position to) {
-    const BearingStation a = BearingStationOf(from);
-    const BearingStation b = BearingStationOf(to);
-    return ComputeBearingPaths({a.latitude, a.longitude, b.latitude, b.longitude}, a.north, a.west,
-                               b.north, b.west);
-}
 
 std::string WholeNumber(double value) {
     return std::to_string(static_cast<long long>(value));
@@ -221,7 +212,8 @@ std::variant<AzimuthalLayout, ProjectionFailure> LayOutAzimuthalMap(const Azimut
     for (const MapStation& target : map.targets) {
         MapPath path;
         path.target = target;
-        path.bearing = BearingBetween(map.centre.position, target.position);
+        // As `tessera-cli bearing` computes it.
+        path.bearing = ComputeBearingPaths(map.centre.position, target.position);
         const double course = path.bearing.Short.Bearing;
         if (!path.bearing.Short.SameStation) {
             const std::vector<Position> circle =

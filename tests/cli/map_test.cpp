@@ -132,7 +132,7 @@ TEST_F(MapCommandTest, ARefusedStationWritesNoMap) {
     };
     for (const Case& c : std::vector<Case>{
              {{"map", "--from", "XX99", "-o", before},
-              "--from: local locator \"XX99\": Illegal Grid Locator Input - Out of Valid Range"},
+              "--from: character 1 of local locator \"XX99\": the field is a letter A-S"},
              {{"map", "--from", "FN31pr", "--to", "200,W,10,N", "-o", before},
               "--to: distant longitude \"200\": Illegal Input Value - Out of Valid Range."},
              {{"map", "--from", "FN31pr", "SS99", "-o", before},

@@ -1,5 +1,4 @@
-#include "locator/bearing_station.hpp"
-#include "locator/earth.hpp"
+#include "locator/constants.hpp"
 #include "maps/azimuthal_map.hpp"
 #include "maps/sphere.hpp"
 #include "png_pixels.hpp"

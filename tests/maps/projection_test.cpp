@@ -1,4 +1,4 @@
-#include "locator/earth.hpp"
+#include "locator/constants.hpp"
 #include "maps/projection.hpp"
 #include "maps/sphere.hpp"
 
