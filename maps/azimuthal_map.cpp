@@ -108,6 +108,10 @@ public:
         : canvas_(canvas), m_(measures), page_(page) {}
 
     void Block(const PageBox& box) { taken_.push_back(box); }
+    bool IsFree(const PageBox& box) const {
+        return std::none_of(taken_.begin(), taken_.end(),
+                            [&](const PageBox& other) { return Overlap(box, other); });
+    }
 
     // The box of the label of a mark of radius `mark` at `at`, beside it where there is room.
     std::optional<PageBox> Place(PagePoint at, double mark, std::string_view text) {
@@ -128,9 +132,7 @@ public:
         }};
         for (const PagePoint corner : corners) {
             const PageBox box{corner.x, corner.y, w, h};
-            if (Within(box, page_) &&
-                std::none_of(taken_.begin(), taken_.end(),
-                             [&](const PageBox& other) { return Overlap(box, other); })) {
+            if (Within(box, page_) && IsFree(box)) {
                 taken_.push_back(box);
                 return box;
             }
@@ -155,6 +157,11 @@ PagePoint BearingLabelAt(const AzimuthalView& view, double degrees, double unit)
     const double alpha = degrees * RadiansPerDegree;
     return {view.pageCentre().x + radius * std::sin(alpha),
             view.pageCentre().y - radius * std::cos(alpha)};
+}
+
+// Where a ring's label stands: down the southern spoke, its baseline just inside the ring.
+PagePoint RingLabelAt(const AzimuthalView& view, double radius, double unit) {
+    return {view.pageCentre().x, view.pageCentre().y + radius - 0.25 * unit};
 }
 
 } // namespace
@@ -192,7 +199,9 @@ std::variant<AzimuthalLayout, ProjectionFailure> LayOutAzimuthalMap(const Azimut
         const double radius = disc.radius * km / range;
         // The edge has a label of its own: a ring close inside it goes without.
         const bool roomy = disc.radius - radius >= 1.5 * m.ring;
-        layout.rings.push_back({km, radius, k % labelEvery == 0 && roomy});
+        const bool labelled = k % labelEvery == 0 && roomy;
+        layout.rings.push_back(
+            {km, radius, labelled ? WholeNumber(km) + (layout.rings.empty() ? " km" : "") : ""});
     }
 
     const std::string rings = "range rings every " + WholeNumber(layout.ringStep) + " km";
@@ -239,6 +248,16 @@ std::variant<AzimuthalLayout, ProjectionFailure> LayOutAzimuthalMap(const Azimut
             path.labelBox = *box;
         }
     }
+    // A ring's label gives way to a station's.
+    for (RangeRing& ring : layout.rings) {
+        if (!ring.label.empty()) {
+            const TextBox box = canvas.Measure(ring.label, m.ring, false);
+            const PagePoint at = RingLabelAt(layout.view, ring.radius, unit);
+            if (!placer.IsFree({at.x - box.width / 2, at.y - box.height, box.width, box.height})) {
+                ring.label.clear();
+            }
+        }
+    }
     return layout;
 }
 
@@ -279,10 +298,8 @@ void DrawAzimuthalMap(const AzimuthalLayout& layout, const WorldLines& world, Ca
     const TextStyle ringStyle =
         TextStyle(m.ring, RingLabelColour).Halo(0.25 * unit).Aligned(Align::Middle, Align::End);
     for (const RangeRing& ring : layout.rings) {
-        if (ring.labelled) {
-            const std::string text =
-                WholeNumber(ring.kilometres) + (&ring == &layout.rings.front() ? " km" : "");
-            canvas.Text({c.x, c.y + ring.radius - 0.25 * unit}, text, ringStyle);
+        if (!ring.label.empty()) {
+            canvas.Text(RingLabelAt(view, ring.radius, unit), ring.label, ringStyle);
         }
     }
     canvas.Text({c.x, c.y + r - 0.5 * unit},

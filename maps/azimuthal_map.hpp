@@ -30,11 +30,13 @@ struct AzimuthalMap {
     double rangeKilometres = 0;
 };
 
-// One range ring: its distance and its radius on the page.
+// One range ring: its distance, its radius on the page, and its label, empty where the ring goes
+// without one (where the rings stand too close for each to have one, or a station's label has
+// the place).
 struct RangeRing {
     double kilometres = 0;
     double radius = 0;
-    bool labelled = false;
+    std::string label;
 };
 
 // The path to one target as the map draws it.

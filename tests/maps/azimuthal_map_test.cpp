@@ -163,6 +163,8 @@ TEST(AzimuthalMapTest, AMapOfLessReachCutsItsPathsAtTheEdge) {
     EXPECT_EQ(layout.ringStep, 100);
     EXPECT_EQ(layout.rings.size(), 9u);
     EXPECT_NEAR(Ring(layout, 500).radius, layout.view.pageRadius() / 2, 1e-9);
+    EXPECT_EQ(layout.rings.front().label, "100 km");
+    EXPECT_EQ(Ring(layout, 500).label, "500");
     const MapPath& lisbon = layout.paths[0];
     EXPECT_TRUE(lisbon.beyondEdge);
     EXPECT_NEAR(Distance(lisbon.end, layout.view.pageCentre()), layout.view.pageRadius(), 1e-6);
