@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
+#include <string>
+#include <system_error>
 
 namespace tessera::bench {
 namespace {
@@ -78,6 +81,35 @@ int RunWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios) {
                         value <= ratio.limit ? "met" : "MISSED");
         }
         std::printf("\n");
+    }
+    return 0;
+}
+
+TemporaryFolder::~TemporaryFolder() {
+    std::error_code ignored;
+    if (!path_.empty()) {
+        std::filesystem::remove_all(path_, ignored);
+    }
+}
+
+const std::filesystem::path& TemporaryFolder::Path() {
+    if (path_.empty()) {
+        std::string name =
+            (std::filesystem::temp_directory_path() / "tessera-bench-XXXXXX").string();
+        if (::mkdtemp(name.data()) == nullptr) {
+            std::abort();
+        }
+        path_ = name;
+    }
+    return path_;
+}
+
+long StatusKiB(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field) && line.size() > field.size() && line[field.size()] == ':') {
+            return std::stol(line.substr(field.size() + 1));
+        }
     }
     return 0;
 }

@@ -5,10 +5,13 @@ set -eu
 cd "$(dirname "$0")/.."
 build="${1:-build-release}"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTESSERA_BUILD_BENCHMARKS=ON
-cmake --build "$build" -j 4 --target locator_bench bearing_bench station_file_bench map_bench
+cmake --build "$build" -j 4 --target locator_bench bearing_bench station_file_bench map_bench \
+    log_bench
 for program in locator_bench bearing_bench station_file_bench map_bench; do
     "$build/bench/$program" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 done
+# A log of 10^6 contacts takes seconds a run: three repetitions.
+"$build/bench/log_bench" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
 # The start-up comparison needs the Qt programs, which a build without the GUI does not make.
 if cmake --build "$build" -j 4 --target startup_bench 2>/dev/null; then
     "$build/bench/startup/startup_bench" --runs 25

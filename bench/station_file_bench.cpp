@@ -30,26 +30,12 @@ constexpr long LineBytes = 56;
 // The files are written once, on first use, and the folders removed when the program ends.
 class StationFiles {
 public:
-    ~StationFiles() {
-        std::error_code ignored;
-        if (!root_.empty()) {
-            fs::remove_all(root_, ignored);
-        }
-    }
-
     const fs::path& FolderFor(long lines) {
         auto found = folders_.find(lines);
         if (found != folders_.end()) {
             return found->second;
         }
-        if (root_.empty()) {
-            std::string name = (fs::temp_directory_path() / "tessera-bench-XXXXXX").string();
-            if (::mkdtemp(name.data()) == nullptr) {
-                std::abort();
-            }
-            root_ = name;
-        }
-        const fs::path folder = root_ / std::to_string(lines);
+        const fs::path folder = root_.Path() / std::to_string(lines);
         fs::create_directory(folder);
         std::ofstream out(folder / "local.txt", std::ios::binary);
         for (long i = 0; i < lines; ++i) {
@@ -61,34 +47,11 @@ public:
     }
 
 private:
-    fs::path root_;
+    TemporaryFolder root_;
     std::map<long, fs::path> folders_;
 };
 
 StationFiles files;
-
-// The kernel's figures for this process, in kibibytes: "VmRSS" now, "VmHWM" the peak since the
-// last reset.
-long StatusKiB(std::string_view field) {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with(field) && line.size() > field.size() && line[field.size()] == ':') {
-            return std::stol(line.substr(field.size() + 1));
-        }
-    }
-    return 0;
-}
-
-// How far one call raises the resident memory above where it stood, in bytes: memory freed
-// earlier goes back to the system first, and the peak mark is reset to the present.
-template <class F>
-double PeakBytes(F&& call) {
-    ::malloc_trim(0);
-    std::ofstream("/proc/self/clear_refs") << "5";
-    const long before = StatusKiB("VmRSS");
-    call();
-    return static_cast<double>(StatusKiB("VmHWM") - before) * 1024;
-}
 
 void Describe(benchmark::State& state, double peakBytes) {
     const double fileBytes = static_cast<double>(state.range(0) * LineBytes);

@@ -35,12 +35,18 @@ std::optional<Command> CommandNamed(std::string_view name) {
     if (name == "bearing") {
         return Command::Bearing;
     }
+    if (name == "log") {
+        return Command::Log;
+    }
+    if (name == "grids") {
+        return Command::Grids;
+    }
     return std::nullopt;
 }
 
 // What an option that takes a value is missing without it.
 std::string_view ValueNeeded(std::string_view name) {
-    if (name == "--from") {
+    if (name == "--from" || name == "--home") {
         return " needs a station";
     }
     return name == "--precision" ? " needs a length: 2, 4, 6, 8 or 10" : " needs a file";
@@ -64,8 +70,43 @@ UsageError Usage(std::string_view lead, std::string_view arg, std::string_view t
     return {message};
 }
 
+constexpr std::string_view Commands = "locator, position, bearing, log, grids or map";
+
+// The options of the log commands, which read one log and take no entries.
+std::optional<UsageError> LogConflict(const Options& options) {
+    const bool log = options.command == Command::Log;
+    if (options.entries.size() > 1) {
+        return UsageError{"give one log file, or \"-\" for standard input"};
+    }
+    if (options.stations) {
+        return UsageError{"--stations gives stations for locator and bearing, not a log"};
+    }
+    if (options.from && !log) {
+        return UsageError{"--from gives the local station of bearing and log, not grids"};
+    }
+    if (options.home && log) {
+        return UsageError{"--home draws the award's circle of grids, not log"};
+    }
+    if (options.list && log) {
+        return UsageError{"--list adds the grids to grids, not log"};
+    }
+    if (options.writeAdif && !log) {
+        return UsageError{"--write-adif writes the log of log, not grids"};
+    }
+    if (options.writeAdif == "-") {
+        return UsageError{"--write-adif needs a file: standard output takes the rows"};
+    }
+    return std::nullopt;
+}
+
 // Whether the options fit the command and the entries; the message when they do not.
 std::optional<UsageError> Conflict(const Options& options) {
+    if (options.command == Command::Log || options.command == Command::Grids) {
+        return LogConflict(options);
+    }
+    if (options.home || options.writeAdif || options.list) {
+        return UsageError{"--home, --list and --write-adif belong to log and grids"};
+    }
     const bool fromStandardInput = options.entries.empty();
     if (options.stations) {
         if (options.command == Command::Position) {
@@ -79,7 +120,7 @@ std::optional<UsageError> Conflict(const Options& options) {
         }
     }
     if (options.from && options.command != Command::Bearing) {
-        return UsageError{"--from gives the local station of bearing only"};
+        return UsageError{"--from gives the local station of bearing and log only"};
     }
     if (options.precision && options.command != Command::Locator) {
         return UsageError{"--precision gives the length of locator's locators only"};
@@ -104,7 +145,8 @@ Invocation ParseArguments(std::span<const std::string_view> args) {
         }
         const std::size_t equals = arg.starts_with("--") ? arg.find('=') : std::string_view::npos;
         const std::string_view name = arg.substr(0, equals);
-        const bool takesValue = name == "--stations" || name == "--from" || name == "--precision";
+        const bool takesValue = name == "--stations" || name == "--from" || name == "--home" ||
+                                name == "--write-adif" || name == "--precision";
         if (equals != std::string_view::npos && !takesValue) {
             return Usage("option ", name, " takes no value");
         }
@@ -116,6 +158,10 @@ Invocation ParseArguments(std::span<const std::string_view> args) {
             return ShowVersion{};
         } else if (arg == "--json") {
             options.format = Format::Json;
+        } else if (arg == "--list") {
+            options.list = true;
+        } else if (arg == "--no-header") {
+            options.header = false;
         } else if (arg == "--centre") {
             options.centre = true;
         } else if (takesValue) {
@@ -130,18 +176,22 @@ Invocation ParseArguments(std::span<const std::string_view> args) {
                                  ": a grid locator has 2, 4, 6, 8 or 10 characters");
                 }
             } else {
-                (name == "--from" ? options.from : options.stations) = std::string(*value);
+                std::optional<std::string>& option = name == "--from"       ? options.from
+                                                     : name == "--home"     ? options.home
+                                                     : name == "--stations" ? options.stations
+                                                                            : options.writeAdif;
+                option = std::string(*value);
             }
         } else {
             return Usage("unknown option ", arg);
         }
     }
     if (positional.empty()) {
-        return UsageError{"no command given: locator, position, bearing or map"};
+        return UsageError{"no command given: " + std::string(Commands)};
     }
     const auto command = CommandNamed(positional.front());
     if (!command) {
-        return Usage("unknown command ", positional.front(), ": locator, position, bearing or map");
+        return Usage("unknown command ", positional.front(), ": " + std::string(Commands));
     }
     options.command = *command;
     options.entries.assign(positional.begin() + 1, positional.end());
@@ -163,9 +213,10 @@ std::string_view VersionText() {
 
 std::string_view HelpText() {
     return R"(Usage: tessera-cli COMMAND [OPTION...] [ENTRY... | -]
+       tessera-cli log|grids [OPTION...] FILE|-
 
 Grid locators, station locations, bearings and distances, computed as the
-windows of tessera compute them.
+windows of tessera compute them, and the grids of an ADIF log.
 
 Commands:
   locator    the grid locator of a position, as the GPS and MAP screens show
@@ -174,6 +225,10 @@ Commands:
              location screen shows them: GPS and MAP forms and directions
   bearing    bearing and distance from the local to the distant station, in
              kilometres and miles, the short path and the long path round
+  log        every contact of an ADIF log (ADI or ADX) with the bearing and
+             distance between the middles of its squares
+  grids      the grid squares worked and confirmed on each band of an ADIF
+             log, as the VUCC award counts them, with the farthest contact
   map        a map of the world centred on a station, with the great-circle
              paths to others, as SVG, PNG or PDF ('tessera-cli map --help')
 
@@ -214,17 +269,30 @@ Options:
                     format of local.txt: their locators, or with --from their
                     bearings; every result starts with the station's name
   --from STATION    the local station of every bearing, as one argument
-                    (FN31pr, or 72.5,W,41.75,N)
+                    (FN31pr, or 72.5,W,41.75,N); for log, of every contact
+                    whose record has no MY_GRIDSQUARE of its own
   --precision N     give every locator N characters: 2, 4, 6, 8 or 10
                     (locator)
   --centre          the centre of every square, a 2- or 4-character one's too
                     (position)
+  --write-adif OUT  (log) write the log again to OUT, another file, with
+                    DISTANCE filled in where it is missing
+  --home STATION    (grids) count only contacts made within 200 km of home;
+                    those made farther away are listed apart
+  --list            (grids) add the grids themselves to each band
+  --no-header       leave out the header line of the columns
   -h, --help        show this help and exit
   -v, --version     show the version and exit
 
+Logs:
+  Only contacts from 1983-01-01 on count; PROP_MODE SAT counts under SAT;
+  QSL_RCVD or LOTW_QSL_RCVD of Y or V confirms. Bad input in a log gets a
+  message with the record's number and byte offset, and the reading goes on.
+
 Exit status:
-  0 every entry computed, 1 some entry refused, 2 wrong usage, or a file or
-  stream that could not be read or written.
+  0 every entry computed, 1 some entry refused (or bad input in a log, or a
+  log of no record), 2 wrong usage, or a file or stream that could not be
+  read or written.
 
 Examples:
   tessera-cli locator 112 44.5833 W 33 58 N        # GPS form: DM33px
@@ -239,6 +307,8 @@ Examples:
   tessera-cli bearing --from FN31pr - < contacts.txt
   tessera-cli locator --stations local.txt
   printf '151,12.5,E,33,52,S\n20,0.5,W,10,0.5,S\n' | tessera-cli locator --json
+  tessera-cli grids --list --home FN31pr contacts.adi
+  tessera-cli log --write-adif with-distances.adi contacts.adi
 )";
 }
 

@@ -13,7 +13,7 @@
 
 namespace tessera::cli {
 
-enum class Command { Locator, Position, Bearing };
+enum class Command { Locator, Position, Bearing, Log, Grids };
 
 // What the command line asks for.
 struct Options {
@@ -21,14 +21,24 @@ struct Options {
     Format format = Format::Text;
     // A station file whose lines are the entries.
     std::optional<std::string> stations;
-    // The local station of every bearing, as one argument.
+    // The local station of every bearing, as one argument; for log, of every contact whose
+    // record has no station of its own.
     std::optional<std::string> from;
+    // grids: the home station, around which the award's circle is drawn.
+    std::optional<std::string> home;
+    // log: where the log is written again with its distances filled in.
+    std::optional<std::string> writeAdif;
+    // grids: the grids themselves, not only their counts.
+    bool list = false;
+    // Text output starts with a line naming its columns.
+    bool header = true;
     // The length of every locator of `locator`; without it each entry form takes its own.
     std::optional<LocatorPrecision> precision;
     // `position` gives the centre of every square rather than the station location screen's point.
     bool centre = false;
-    // The arguments after the command, each one field or several separated by commas or tabs.
-    // Empty when the entries come from standard input (no entry, or "-").
+    // The arguments after the command, each one field or several separated by commas or tabs;
+    // for log and grids, the log file. Empty when the entries come from standard input (no
+    // entry, or "-").
     std::vector<std::string_view> entries;
 };
 

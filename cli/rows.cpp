@@ -60,11 +60,18 @@ void RowWriter::Key(std::string_view key) {
         AppendJsonString(out_, key);
         Put(':');
     } else if (format_ == Format::Header) {
+        if (!group_.empty()) {
+            Put(group_);
+            Put('_');
+        }
         Put(key);
     }
 }
 
 void RowWriter::Text(std::string_view key, std::string_view text) {
+    if (Skipped()) {
+        return;
+    }
     Key(key);
     if (format_ == Format::Json) {
         Spill();
@@ -104,6 +111,72 @@ void RowWriter::Number(std::string_view key, double value) {
         Key(key);
         PutNumber(value);
     }
+}
+
+void RowWriter::Integer(std::string_view key, long long value) {
+    if (Skipped()) {
+        return;
+    }
+    Key(key);
+    if (format_ != Format::Header) {
+        PutNumber(value);
+    }
+}
+
+void RowWriter::Missing(std::string_view key) {
+    if (Skipped()) {
+        return;
+    }
+    Key(key);
+    if (format_ == Format::Json) {
+        Put("null");
+    }
+}
+
+void RowWriter::List(std::string_view key, std::span<const std::string> texts) {
+    Key(key);
+    if (format_ == Format::Json) {
+        Put('[');
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            if (i > 0) {
+                Put(',');
+            }
+            Spill();
+            AppendJsonString(out_, texts[i]);
+        }
+        Put(']');
+    } else if (format_ == Format::Text) {
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            if (i > 0) {
+                Put(' ');
+            }
+            Put(texts[i]);
+        }
+    }
+}
+
+void RowWriter::Group(std::string_view key, bool present) {
+    if (format_ != Format::Json) {
+        group_ = key;
+        return;
+    }
+    Key(key);
+    if (present) {
+        Put('{');
+        first_ = true;
+    } else {
+        Put("null");
+        groupAbsent_ = true;
+    }
+}
+
+void RowWriter::EndGroup() {
+    if (format_ == Format::Json && !groupAbsent_) {
+        Put('}');
+    }
+    group_ = {};
+    groupAbsent_ = false;
+    first_ = false;
 }
 
 void RowWriter::End() {

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -37,10 +38,23 @@ public:
     void Flag(std::string_view key, bool value);
     // A 64-bit float in the shortest form that reads back as the same value, in JSON only.
     void Number(std::string_view key, double value);
+    // A whole number as it stands, without the screens' blank: "812"; a number in JSON.
+    void Integer(std::string_view key, long long value);
+    // No value: an empty column, null in JSON.
+    void Missing(std::string_view key);
+    // Texts separated by blanks in one column; an array of strings in JSON.
+    void List(std::string_view key, std::span<const std::string> texts);
+    // Members that belong together: an object of their own in JSON, or null when `present` is
+    // false (their members are then left out); columns named KEY_MEMBER otherwise, which the
+    // caller still writes, empty when not present. EndGroup closes it.
+    void Group(std::string_view key, bool present);
+    void EndGroup();
     void End();
 
 private:
     void Key(std::string_view key);
+    // A member of a group that is null in JSON.
+    bool Skipped() const { return format_ == Format::Json && groupAbsent_; }
     // The row's pieces are gathered here and handed to `out_` together, not one by one.
     void Put(char c) {
         if (size_ == row_.size()) {
@@ -56,6 +70,10 @@ private:
     std::string& out_;
     Format format_;
     bool first_ = true;
+    // Within a group: its name, which leads its members' column names, and whether its members
+    // are left out of a JSON row.
+    std::string_view group_;
+    bool groupAbsent_ = false;
     std::array<char, 256> row_;
     std::size_t size_ = 0;
 };

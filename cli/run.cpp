@@ -2,6 +2,7 @@
 
 #include "cli/entries.hpp"
 #include "cli/line_reader.hpp"
+#include "cli/log_commands.hpp"
 #include "cli/map_command.hpp"
 #include "cli/options.hpp"
 #include "cli/rows.hpp"
@@ -21,10 +22,6 @@
 namespace tessera::cli {
 
 namespace {
-
-std::string ErrorText(int error) {
-    return std::generic_category().message(error);
-}
 
 // One run over its entries: where results and messages go, and whether any entry was refused.
 class Session {
@@ -145,6 +142,9 @@ void Session::Compute(Fields fields, const RowLabel& label) {
     case Command::Bearing:
         Emit(BearingOfFields(fields, from_ ? &*from_ : nullptr), label);
         break;
+    case Command::Log:
+    case Command::Grids:
+        break;
     }
 }
 
@@ -168,7 +168,7 @@ void Session::Refuse(const Refusal& refusal, const RowLabel& label) {
 }
 
 void Session::Header(const RowLabel& label) {
-    if (options_.format != Format::Text) {
+    if (options_.format != Format::Text || !options_.header) {
         return;
     }
     std::string& out = out_.buffer();
@@ -181,6 +181,10 @@ void Session::Header(const RowLabel& label) {
         break;
     case Command::Bearing:
         WriteHeader<BearingPaths>(out, label);
+        break;
+    case Command::Log:
+    case Command::Grids:
+        // Their own sessions read logs, not entries.
         break;
     }
 }
@@ -203,16 +207,26 @@ void Session::Message(std::string_view message, const RowLabel& label) {
 }
 
 int Session::Finish(int status) {
-    out_.Flush();
-    if (out_.error() != 0) {
-        Message("cannot write the results: " + ErrorText(out_.error()));
-        status = WrongUsage;
-    }
-    err_.Flush();
-    return status;
+    return FinishOutputs(out_, err_, status,
+                         [this](std::string_view message) { Message(message); });
 }
 
 } // namespace
+
+std::string ErrorText(int error) {
+    return std::generic_category().message(error);
+}
+
+int FinishOutputs(Output& results, Output& messages, int status,
+                  const std::function<void(std::string_view)>& say) {
+    results.Flush();
+    if (results.error() != 0) {
+        say("cannot write the results: " + ErrorText(results.error()));
+        status = WrongUsage;
+    }
+    messages.Flush();
+    return status;
+}
 
 int Run(std::span<const std::string_view> args, const Streams& streams) {
     // A map takes options of its own and writes a file, not rows.
@@ -229,7 +243,14 @@ int Run(std::span<const std::string_view> args, const Streams& streams) {
     if (const auto* usage = std::get_if<UsageError>(&invocation)) {
         return ReportMisuse(streams, usage->message, "tessera-cli --help");
     }
-    Session session(std::get<Options>(invocation), streams);
+    const Options& options = std::get<Options>(invocation);
+    if (options.command == Command::Log) {
+        return RunLog(options, streams);
+    }
+    if (options.command == Command::Grids) {
+        return RunGrids(options, streams);
+    }
+    Session session(options, streams);
     return session.Run();
 }
 

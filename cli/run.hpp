@@ -2,7 +2,9 @@
 
 #include "cli/io.hpp"
 
+#include <functional>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace tessera::cli {
@@ -20,6 +22,15 @@ struct Streams {
     ByteSink& out;
     ByteSink& err;
 };
+
+// What an error number means, as messages say it.
+std::string ErrorText(int error);
+
+// Writes out what is left of the results and then of the messages, and returns the exit status:
+// `status`, or WrongUsage when the results could not all be written, which `say` is first given
+// to tell.
+int FinishOutputs(Output& results, Output& messages, int status,
+                  const std::function<void(std::string_view)>& say);
 
 // Runs tessera-cli on the arguments after the program name; returns the exit status.
 int Run(std::span<const std::string_view> args, const Streams& streams);

@@ -28,14 +28,6 @@ std::size_t AsciiPrefix(std::string_view s) {
     return i;
 }
 
-// Windows-1252 bytes 0x80-0x9F; the five it leaves undefined stand for the C1 controls of the
-// same value. Bytes 0xA0-0xFF are the Latin-1 code points of the same value.
-constexpr std::array<char32_t, 32> Windows1252High = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
 // The UTF-8 form of every byte read as Windows-1252.
 class Windows1252 {
 public:
@@ -62,7 +54,7 @@ public:
 private:
     Windows1252() {
         for (char32_t b = 0; b < forms_.size(); ++b) {
-            AppendUtf8(forms_[b], b >= 0x80 && b <= 0x9F ? Windows1252High[b - 0x80] : b);
+            AppendUtf8(forms_[b], Windows1252Character(static_cast<unsigned char>(b)));
         }
     }
 

@@ -18,4 +18,9 @@ std::size_t Utf8SequenceLength(std::string_view bytes);
 // Appends the UTF-8 form of one code point (at most U+10FFFF).
 void AppendUtf8(std::string& out, char32_t codePoint);
 
+// The character a byte stands for in Windows-1252, the 8-bit character set of older files: bytes
+// 0x80-0x9F hold characters past Latin-1 (the five Windows-1252 leaves undefined stand for the C1
+// controls of the same value), every other byte the Latin-1 code point of its value.
+char32_t Windows1252Character(unsigned char byte);
+
 } // namespace tessera

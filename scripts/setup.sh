@@ -5,6 +5,7 @@
 TESSERA_PACKAGES=(
     build-essential cmake ninja-build  # compiler and build
     libgtest-dev libbenchmark-dev      # tests and benchmarks
+    libexpat1-dev                      # the XML parser that reads ADX logs
     qt6-base-dev fonts-liberation2     # windows, and the reference font of the screens
     librsvg2-bin                       # the icons' PNG sizes, rendered from their SVG drawing
     desktop-file-utils appstream       # checks of the menu entries and the AppStream metainfo

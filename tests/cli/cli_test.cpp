@@ -339,8 +339,9 @@ TEST(CliTest, BatchWritesOneLinePerInputLineAndGoesOnPastRefusals) {
 
 TEST(CliTest, UsageMistakesExitWithTwo) {
     ExpectRuns({
-        Misused({}, "no command given: locator, position, bearing or map"),
-        Misused({"grid"}, "unknown command \"grid\": locator, position, bearing or map"),
+        Misused({}, "no command given: locator, position, bearing, log, grids or map"),
+        Misused({"grid"},
+                "unknown command \"grid\": locator, position, bearing, log, grids or map"),
         Misused({"locator", "--bogus"}, "unknown option \"--bogus\""),
         Misused({"locator", "--json=yes"}, "option \"--json\" takes no value"),
         Misused({"locator", "--stations"}, "option \"--stations\" needs a file"),
@@ -351,7 +352,8 @@ TEST(CliTest, UsageMistakesExitWithTwo) {
                 "--stations gives stations for locator and bearing, not locators"),
         Misused({"bearing", "--stations", "distant.txt"},
                 "bearing --stations needs the local station with --from"),
-        Misused({"locator", "--from", "FN31"}, "--from gives the local station of bearing only"),
+        Misused({"locator", "--from", "FN31"},
+                "--from gives the local station of bearing and log only"),
         Misused({"locator", "--precision", "7", "0,0"},
                 "--precision \"7\": a grid locator has 2, 4, 6, 8 or 10 characters"),
         Misused({"locator", "--precision=+6", "0,0"},

@@ -79,7 +79,7 @@ for program in "$@"; do
     fi
 done
 
-for example in local.txt distant.txt; do
+for example in local.txt distant.txt contacts.adi; do
     [ -f "$root/usr/share/doc/$package/$example" ] || fail "no example $example in usr/share/doc/$package"
 done
 [ -f "$root/usr/share/doc/$package/copyright" ] || fail "no copyright notes in usr/share/doc/$package"

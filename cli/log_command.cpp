@@ -1,0 +1,151 @@
+#include "cli/adif_writer.hpp"
+#include "cli/log_commands.hpp"
+#include "cli/log_session.hpp"
+#include "cli/rows.hpp"
+#include "logbook/contact_path.hpp"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace tessera::cli {
+
+namespace {
+
+// One contact's row: what the log says of it and the paths between its squares.
+struct LogRow {
+    long record = 0;
+    std::string_view call;
+    std::string date;
+    std::string_view time;
+    std::string_view band;
+    std::string_view grid;
+    std::string_view myGrid;
+    std::optional<BearingPaths> paths;
+};
+
+std::string DateText(const std::optional<logbook::LogDate>& date) {
+    if (!date) {
+        return {};
+    }
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date->year, date->month, date->day);
+    return text;
+}
+
+void Optional(RowWriter& row, std::string_view key, const std::optional<long long>& value) {
+    if (value) {
+        row.Integer(key, *value);
+    } else {
+        row.Missing(key);
+    }
+}
+
+// A text the record may not have: null in JSON when it has not.
+void Optional(RowWriter& row, std::string_view key, std::string_view text) {
+    if (text.empty()) {
+        row.Missing(key);
+    } else {
+        row.Text(key, text);
+    }
+}
+
+void WriteRow(RowWriter& row, const LogRow& log) {
+    row.Integer("record", log.record);
+    Optional(row, "call", log.call);
+    Optional(row, "date", log.date);
+    Optional(row, "time", log.time);
+    Optional(row, "band", log.band);
+    Optional(row, "grid", log.grid);
+    Optional(row, "my_grid", log.myGrid);
+    const auto whole = [&log](auto part) -> std::optional<long long> {
+        if (!log.paths) {
+            return std::nullopt;
+        }
+        return static_cast<long long>(part(*log.paths));
+    };
+    Optional(row, "bearing", whole([](const BearingPaths& p) { return p.Short.Bearing; }));
+    Optional(row, "kilometers", whole([](const BearingPaths& p) { return p.Short.Kilometers; }));
+    Optional(row, "miles", whole([](const BearingPaths& p) { return p.Short.Miles; }));
+    Optional(row, "long_path_bearing", whole([](const BearingPaths& p) { return p.Long.Bearing; }));
+    Optional(row, "long_path_kilometers",
+             whole([](const BearingPaths& p) { return p.Long.Kilometers; }));
+    Optional(row, "long_path_miles", whole([](const BearingPaths& p) { return p.Long.Miles; }));
+}
+
+} // namespace
+
+int RunLog(const Options& options, const Streams& streams) {
+    LogSession session(options, streams);
+    if (const auto status = session.Start(options.from, "--from")) {
+        return *status;
+    }
+    const std::optional<NamedStation>& from = session.station();
+    std::unique_ptr<AdifWriter> writer;
+    if (options.writeAdif) {
+        auto created = AdifWriter::Create(*options.writeAdif, session.fd());
+        if (const auto* refusal = std::get_if<Refusal>(&created)) {
+            session.Message(refusal->message);
+            return session.Finish(WrongUsage);
+        }
+        writer = std::move(std::get<std::unique_ptr<AdifWriter>>(created));
+    }
+    if (session.WantsHeader()) {
+        WriteHeader<LogRow>(session.out(), {});
+    }
+    long contacts = 0;
+    long withoutPaths = 0;
+    const std::optional<Position> fromPosition = session.stationPosition();
+    const bool read = session.Read(
+        [&](const logbook::ContactRead& read) {
+            const logbook::Contact& contact = read.contact;
+            LogRow row{contact.place.record,
+                       contact.call,
+                       DateText(contact.date),
+                       contact.time,
+                       contact.band ? logbook::BandLabel(*contact.band) : std::string_view(),
+                       contact.worked.Text(),
+                       contact.own.Where() || !from ? contact.own.Text()
+                                                    : std::string_view(from->grid),
+                       logbook::ContactPaths(contact, fromPosition)};
+            ++contacts;
+            withoutPaths += row.paths ? 0 : 1;
+            RowWriter out(session.out(), options.format, {});
+            WriteRow(out, row);
+            out.End();
+            session.RowWritten();
+            if (writer) {
+                if (row.paths && read.distance) {
+                    const auto kilometers = static_cast<long long>(row.paths->Short.Kilometers);
+                    writer->Write(read.raw.substr(0, read.distance->from));
+                    writer->Write(logbook::DistanceField(*session.format(), kilometers));
+                    writer->Write(read.raw.substr(read.distance->to));
+                } else {
+                    writer->Write(read.raw);
+                }
+            }
+        },
+        [&](std::string_view bytes) {
+            if (writer) {
+                writer->Write(bytes);
+            }
+        });
+    if (!read) {
+        return session.Finish(WrongUsage);
+    }
+    if (withoutPaths > 0) {
+        session.Message(std::to_string(withoutPaths) + " of " + std::to_string(contacts) +
+                        (contacts == 1 ? " contact" : " contacts") +
+                        " without a grid at both ends: no bearing");
+    }
+    if (writer) {
+        if (const int error = writer->Commit(); error != 0) {
+            session.Message("--write-adif: cannot write " + *options.writeAdif + ": " +
+                            ErrorText(error));
+            return session.Finish(WrongUsage);
+        }
+    }
+    return session.Finish();
+}
+
+} // namespace tessera::cli
