@@ -81,7 +81,8 @@ bool LogSession::Open() {
     } while (fd_ < 0 && errno == EINTR);
     if (fd_ < 0) {
         const int error = errno;
-        std::string message = "tessera-cli: cannot open ";
+        std::string message(MessagePrefix);
+        message += "cannot open ";
         message += Quoted(path);
         message += ": " + ErrorText(error) + "\n";
         err_.buffer() += message;

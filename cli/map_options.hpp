@@ -1,6 +1,8 @@
 #pragma once
 
 #include "cli/options.hpp"
+#include "logbook/band.hpp"
+#include "maps/projection.hpp"
 
 #include <optional>
 #include <span>
@@ -17,9 +19,25 @@ struct PageSize {
     int height = 0;
 };
 
+enum class MapKind {
+    // The grid squares worked from a log, on a plate carree.
+    Grid,
+    // The world as seen from a station.
+    Azimuthal,
+};
+
 // What `tessera-cli map` is asked to draw.
 struct MapOptions {
-    // The centre of the map, as one argument (FN31pr, or 72.5,W,41.75,N).
+    MapKind kind = MapKind::Azimuthal;
+    // An ADIF log, or "-" for standard input: its squares for the grid map, its contacts' paths
+    // on the azimuthal map.
+    std::optional<std::string> log;
+    // The band whose contacts count, by its name in the ADIF band table or "SAT".
+    std::optional<logbook::CountBand> band;
+    // The field or square the grid map shows; none to fit it to the squares worked.
+    std::optional<maps::GeoBox> region;
+    // The centre of the azimuthal map, or the home the grid map marks, as one argument (FN31pr,
+    // or 72.5,W,41.75,N); empty when the log's own station is taken.
     std::string from;
     // The stations a path is drawn to: each --to and each argument after the options.
     std::vector<std::string_view> to;

@@ -229,8 +229,9 @@ Commands:
              distance between the middles of its squares
   grids      the grid squares worked and confirmed on each band of an ADIF
              log, as the VUCC award counts them, with the farthest contact
-  map        a map of the world centred on a station, with the great-circle
-             paths to others, as SVG, PNG or PDF ('tessera-cli map --help')
+  map        a map, as SVG, PNG or PDF: the grid squares of a log worked and
+             confirmed, or the world centred on a station with the great-circle
+             paths to others ('tessera-cli map --help')
 
 Entries:
   A position (locator) is one of

@@ -198,5 +198,102 @@ TEST_F(MapCommandTest, UsageMistakesExitWithTwo) {
     EXPECT_TRUE(help.out.starts_with("Usage: tessera-cli map")) << help.out;
 }
 
+const std::string ExampleLog = TESSERA_EXAMPLE_LOG;
+
+// The grid map of the example log, of one band and of all, and the log's contacts' paths on the
+// azimuthal map from the log's own station; from a file and from standard input.
+TEST_F(MapCommandTest, DrawsTheGridsOfALogAndThePathsOfItsContacts) {
+    const std::string early =
+        "tessera-cli: 1 contact not counted, as the award counts none from before 1983-01-01\n";
+    const ProcessResult band =
+        RunProgram({"map", "--log", ExampleLog, "--band", "2M", "-o", Path("2m.svg")});
+    EXPECT_EQ(band.status, 0) << band.err;
+    EXPECT_EQ(band.out, "");
+    EXPECT_EQ(band.err, early);
+    EXPECT_EQ(Shell(std::string(TESSERA_XMLLINT) + " --noout " + Path("2m.svg")), 0);
+    EXPECT_NE(Read(Path("2m.svg")).find("width=\"1500px\""), std::string::npos);
+
+    const ProcessResult all =
+        RunProgram({"map", "--log", "-", "-o", Path("all.pdf")}, Read(ExampleLog));
+    EXPECT_EQ(all.status, 0) << all.err;
+    EXPECT_EQ(all.err, early);
+    EXPECT_EQ(Shell(std::string(TESSERA_PDFTOPPM) + " -png -r 20 -singlefile " + Path("all.pdf") +
+                    " " + Path("page")),
+              0);
+    // 756 by 504 points at 20 dots an inch.
+    EXPECT_EQ(BigEndian(Read(Path("page.png")), 16), 210u);
+
+    const ProcessResult paths = RunProgram(
+        {"map", "--azimuthal", "--log", ExampleLog, "--band", "6m", "-o", Path("6m.png")});
+    EXPECT_EQ(paths.status, 0) << paths.err;
+    EXPECT_EQ(paths.err, "");
+    const std::string png = Read(Path("6m.png"));
+    ASSERT_GT(png.size(), 24u);
+    EXPECT_EQ(BigEndian(png, 16), 1200u);
+    ExpectOnly({"2m.svg", "6m.png", "all.pdf", "page.png"});
+}
+
+TEST_F(MapCommandTest, ALogWithoutAGridToMapIsRefused) {
+    const std::string noGrid = Write("no-grid.adi", "<EOH>\n<CALL:5>KX1AB <QSO_DATE:8>20230611 "
+                                                    "<BAND:2>2m <MODE:3>FM <EOR>\n");
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    for (const Case& c : std::vector<Case>{
+             {{"map", "--log", noGrid, "-o", Path("map.png")},
+              "--log: no contact that the award counts has a grid square to fill in"},
+             {{"map", "--log", ExampleLog, "--band", "23cm", "-o", Path("map.png")},
+              "--log: no contact on 23cm that the award counts has a grid square to fill in"},
+             {{"map", "--from", "FN31pr", "--log", noGrid, "-o", Path("map.png")},
+              "--log: no contact has a grid square to draw the path to"},
+         }) {
+        const ProcessResult result = RunProgram(c.args);
+        EXPECT_EQ(result.status, 1);
+        EXPECT_NE(result.err.find("tessera-cli: " + c.message + "\n"), std::string::npos)
+            << result.err;
+    }
+    // An output that cannot be written is refused before the log is read.
+    const ProcessResult unwritable =
+        RunProgram({"map", "--log", Path("none.adi"), "-o", Path("none") + "/map.png"});
+    EXPECT_EQ(unwritable.status, 2);
+    EXPECT_EQ(unwritable.err, "tessera-cli: cannot write " + Path("none") +
+                                  "/map.png: No such file or directory\n");
+    const ProcessResult missing =
+        RunProgram({"map", "--log", Path("none.adi"), "-o", Path("a.png")});
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_NE(missing.err.find("none.adi"), std::string::npos) << missing.err;
+    ExpectOnly({"no-grid.adi"});
+}
+
+TEST_F(MapCommandTest, TheKindOfMapAndItsOptionsMustAgree) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    for (const Case& c : std::vector<Case>{
+             {{"map", "--log", "x.adi", "--band", "3m", "-o", "x.png"},
+              "map: --band \"3m\": no such band; the bands are 2190m, 630m, 560m, 160m, 80m, "
+              "60m, 40m, 30m, 20m, 17m, 15m, 12m, 10m, 8m, 6m, 5m, 4m, 2m, 1.25m, 70cm, 33cm, "
+              "23cm, 13cm, 9cm, 6cm, 3cm, 1.25cm, 6mm, 4mm, 2.5mm, 2mm, 1mm, submm, SAT"},
+             {{"map", "--log", "x.adi", "--region", "FN3", "-o", "x.png"},
+              "map: --region \"FN3\": give a field (FN), a square (FN31) or auto"},
+             {{"map", "--log", "x.adi", "--region", "FN", "--to", "JO62", "-o", "x.png"},
+              "map: --region makes the grid map, which takes no stations to draw paths to"},
+             {{"map", "--grid", "--from", "FN31", "--range", "500", "-o", "x.png"},
+              "map: --grid makes the grid map, which takes no --range"},
+             {{"map", "--grid", "--azimuthal", "-o", "x.png"},
+              "map: --grid or --azimuthal, not both"},
+             {{"map", "--grid", "--from", "FN31", "-o", "x.png"},
+              "map: the grid map is drawn from a log: give it with --log FILE"},
+             {{"map", "--from", "FN31", "--band", "2m", "-o", "x.png"},
+              "map: --band chooses among the contacts of a log: give it with --log FILE"},
+         }) {
+        const ProcessResult result = RunProgram(c.args);
+        EXPECT_EQ(result.status, 2);
+        EXPECT_EQ(result.err, "tessera-cli: " + c.message + "\nTry 'tessera-cli map --help'.\n");
+    }
+}
+
 } // namespace
 } // namespace tessera::cli
