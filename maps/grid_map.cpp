@@ -208,7 +208,7 @@ std::variant<GridLayout, ProjectionFailure> LayOutGridMap(const GridMap& map, Ca
     // Each square's locator at its own top left, in letters as large as the square leaves room
     // for, down to the smallest still legible; where they are smaller still, each field's letters
     // stand in the middle of what the frame shows of it.
-    const double squareSize = std::min(1.0 * unit, 0.55 * scale);
+    const double squareSize = std::min(1.2 * unit, 0.55 * scale);
     const double squarePad = 0.3 * squareSize;
     const bool squareLabels =
         squareSize >= 0.6 * unit &&
