@@ -73,7 +73,7 @@ void BM_ShoresAlone(benchmark::State& state, const std::string& ending) {
         const double radius = size / 2 - 8.5 * size / 100;
         const maps::WorldLinesResult world = maps::LoadWorldLines(
             WorldLinesFile(), maps::AzimuthalView::AntipodeKilometers() / radius);
-        auto canvas = std::get<maps::Canvas>(maps::Canvas::Make(format, size, size, "shores"));
+        auto canvas = std::get<maps::Canvas>(maps::Canvas::Make(format, size, size));
         const auto view = std::get<maps::AzimuthalView>(
             maps::AzimuthalView::Make({-112.074, 33.448}, maps::AzimuthalView::AntipodeKilometers(),
                                       {size / 2, size / 2}, radius));
@@ -111,7 +111,7 @@ void BM_GridShoresAlone(benchmark::State& state, const std::string& ending) {
     for (auto _ : state) {
         const maps::WorldLinesResult world = maps::LoadWorldLines(
             WorldLinesFile(), maps::GridKilometresPerUnit(corners, width, height));
-        auto canvas = std::get<maps::Canvas>(maps::Canvas::Make(format, width, height, "shores"));
+        auto canvas = std::get<maps::Canvas>(maps::Canvas::Make(format, width, height));
         const double unit = maps::PageUnit(width, height);
         const auto view = std::get<maps::PlateCarreeView>(maps::PlateCarreeView::Make(
             region, {2 * unit, 7.5 * unit, width - 4 * unit, height - 11 * unit}));

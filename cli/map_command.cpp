@@ -124,7 +124,7 @@ private:
     // Lays out the map on a page, draws it on the world's lines of its scale and writes it; then
     // gives the layout to `drawn`.
     template <typename Map, typename Layout>
-    int Draw(FileReplacement& output, const std::string& title, const Map& map,
+    int Draw(FileReplacement& output, const Map& map,
              double (*kilometresPerUnit)(const Map&, double, double),
              std::variant<Layout, maps::ProjectionFailure> (*layOut)(const Map&, maps::Canvas&),
              void (*draw)(const Layout&, const maps::WorldLines&, maps::Canvas&),
@@ -238,8 +238,7 @@ int MapRun::RunAzimuthal(FileReplacement& output) {
 
     std::size_t unlabelled = 0;
     std::size_t paths = 0;
-    const int status = Draw(output, "Azimuthal equidistant map centred on " + map.centre.name, map,
-                            maps::AzimuthalKilometresPerUnit, maps::LayOutAzimuthalMap,
+    const int status = Draw(output, map, maps::AzimuthalKilometresPerUnit, maps::LayOutAzimuthalMap,
                             maps::DrawAzimuthalMap, [&](const maps::AzimuthalLayout& layout) {
                                 paths = layout.paths.size();
                                 unlabelled = static_cast<std::size_t>(std::count_if(
@@ -310,13 +309,12 @@ int MapRun::RunGrid(FileReplacement& output) {
         return Finish(Closed(session, SomeRefused));
     }
     const int status =
-        Draw(output, "Grid squares worked on " + (map.band.empty() ? "all bands" : map.band), map,
-             maps::GridKilometresPerUnit, maps::LayOutGridMap, maps::DrawGridMap);
+        Draw(output, map, maps::GridKilometresPerUnit, maps::LayOutGridMap, maps::DrawGridMap);
     return Finish(Closed(session, status));
 }
 
 template <typename Map, typename Layout>
-int MapRun::Draw(FileReplacement& output, const std::string& title, const Map& map,
+int MapRun::Draw(FileReplacement& output, const Map& map,
                  double (*kilometresPerUnit)(const Map&, double, double),
                  std::variant<Layout, maps::ProjectionFailure> (*layOut)(const Map&, maps::Canvas&),
                  void (*draw)(const Layout&, const maps::WorldLines&, maps::Canvas&),
@@ -338,7 +336,7 @@ int MapRun::Draw(FileReplacement& output, const std::string& title, const Map& m
         Message(message);
         return WrongUsage;
     }
-    auto canvas = maps::Canvas::Make(format, size.width, size.height, title);
+    auto canvas = maps::Canvas::Make(format, size.width, size.height);
     if (const auto* failure = std::get_if<maps::CanvasFailure>(&canvas)) {
         Message(failure->message);
         return WrongUsage;

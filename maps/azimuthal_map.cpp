@@ -182,9 +182,6 @@ std::variant<AzimuthalLayout, ProjectionFailure> LayOutAzimuthalMap(const Azimut
         return std::move(*failure);
     }
     AzimuthalLayout layout{std::move(std::get<AzimuthalView>(made))};
-    layout.centre = map.centre;
-    layout.width = width;
-    layout.height = height;
     layout.unit = unit;
     const Measures m = MeasuresOf(unit, disc.radius);
 

@@ -61,12 +61,9 @@ struct AzimuthalLayout {
     explicit AzimuthalLayout(AzimuthalView view) : view(std::move(view)) {}
 
     AzimuthalView view;
-    MapStation centre;
     std::vector<RangeRing> rings;
     double ringStep = 0;
     std::vector<MapPath> paths;
-    double width = 0;
-    double height = 0;
     // 1 % of the page's shorter side: the measure of every line width and letter size.
     double unit = 0;
     std::string title;

@@ -122,8 +122,7 @@ Canvas::Canvas(Canvas&&) noexcept = default;
 Canvas& Canvas::operator=(Canvas&&) noexcept = default;
 Canvas::~Canvas() = default;
 
-std::variant<Canvas, CanvasFailure> Canvas::Make(ImageFormat format, double width, double height,
-                                                 std::string_view title) {
+std::variant<Canvas, CanvasFailure> Canvas::Make(ImageFormat format, double width, double height) {
     auto state = std::make_unique<State>();
     state->format = format;
     switch (format) {
@@ -137,8 +136,6 @@ std::variant<Canvas, CanvasFailure> Canvas::Make(ImageFormat format, double widt
         break;
     case ImageFormat::Pdf: {
         state->surface = cairo_pdf_surface_create_for_stream(Append, &state->bytes, width, height);
-        const std::string text(title);
-        cairo_pdf_surface_set_metadata(state->surface, CAIRO_PDF_METADATA_TITLE, text.c_str());
         cairo_pdf_surface_set_metadata(state->surface, CAIRO_PDF_METADATA_CREATOR, "tessera-cli");
         break;
     }
@@ -279,11 +276,11 @@ void Canvas::ClipRectangle(const PageBox& box) {
     cairo_clip(cr);
 }
 
-void Canvas::ClipCircle(PagePoint centre, double radius) {
-    cairo_t* cr = state_->cr;
-    cairo_new_path(cr);
-    cairo_arc(cr, centre.x, centre.y, radius, 0, 2 * Pi);
-    cairo_clip(cr);
+void Canvas::Title(std::string_view title) {
+    if (state_->format == ImageFormat::Pdf) {
+        const std::string text(title);
+        cairo_pdf_surface_set_metadata(state_->surface, CAIRO_PDF_METADATA_TITLE, text.c_str());
+    }
 }
 
 void Canvas::Unclip() {

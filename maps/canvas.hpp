@@ -89,8 +89,8 @@ struct CanvasFailure {
 // with a white background, drawn in the same way whatever the format. Move-only.
 class Canvas {
 public:
-    static std::variant<Canvas, CanvasFailure> Make(ImageFormat format, double width, double height,
-                                                    std::string_view title);
+    static std::variant<Canvas, CanvasFailure> Make(ImageFormat format, double width,
+                                                    double height);
 
     Canvas(Canvas&&) noexcept;
     Canvas& operator=(Canvas&&) noexcept;
@@ -110,10 +110,12 @@ public:
     // Draws UTF-8 text at the anchor as the style aligns it.
     void Text(PagePoint anchor, std::string_view text, const TextStyle& style);
 
-    // Later drawing shows only within the box or the circle, until the clip is undone.
+    // Later drawing shows only within the box, until the clip is undone.
     void ClipRectangle(const PageBox& box);
-    void ClipCircle(PagePoint centre, double radius);
     void Unclip();
+
+    // The drawing's title, where its format keeps one (a PDF's document title).
+    void Title(std::string_view title);
 
     // Ends the drawing and gives the bytes of the file.
     std::variant<std::string, CanvasFailure> Finish();

@@ -28,6 +28,7 @@ double CreditHeight(double unit) {
 }
 
 void DrawTitle(Canvas& canvas, double unit, std::string_view title, std::string_view subtitle) {
+    canvas.Title(title);
     canvas.Text({2 * unit, 2 * unit}, title,
                 TextStyle(2.6 * unit, TitleColour).Bold().Aligned(Align::Start, Align::Start));
     canvas.Text({2 * unit, 5.2 * unit}, subtitle,

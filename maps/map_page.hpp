@@ -26,6 +26,7 @@ double PageUnit(double width, double height);
 double TitleHeight(double unit);
 double CreditHeight(double unit);
 
+// The title and subtitle at the top of the page; the title is the document's too.
 void DrawTitle(Canvas& canvas, double unit, std::string_view title, std::string_view subtitle);
 // The source of the shores and borders, and its licence, in small letters at the page's foot.
 void DrawCredit(Canvas& canvas, double unit);

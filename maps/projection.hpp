@@ -137,7 +137,6 @@ public:
     bool MayShow(const GeoBox& box) const override;
     void AddLine(std::span<const Position> line, std::vector<PagePiece>& pieces) const override;
 
-    Position centre() const { return centre_; }
     PagePoint pageCentre() const { return pageCentre_; }
     double pageRadius() const { return pageRadius_; }
     double rangeKilometers() const { return rangeKilometers_; }

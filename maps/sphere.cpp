@@ -29,26 +29,6 @@ double CentralAngle(Vector3 a, Vector3 b) {
     return std::atan2(Length(Cross(a, b)), Dot(a, b));
 }
 
-double Azimuth(Position from, Position to) {
-    const double phi1 = from.latitude * RadiansPerDegree;
-    const double phi2 = to.latitude * RadiansPerDegree;
-    const double dLambda = (to.longitude - from.longitude) * RadiansPerDegree;
-    double east = std::sin(dLambda) * std::cos(phi2);
-    double north =
-        std::cos(phi1) * std::sin(phi2) - std::sin(phi1) * std::cos(phi2) * std::cos(dLambda);
-    if (from.latitude >= 90) {
-        return 180;
-    }
-    if (from.latitude <= -90) {
-        return 0;
-    }
-    if (std::fabs(east) < 1e-15 && std::fabs(north) < 1e-15) {
-        return 0;
-    }
-    const double degrees = std::atan2(east, north) / RadiansPerDegree;
-    return degrees < 0 ? degrees + 360 : degrees;
-}
-
 Position Destination(Position from, double azimuth, double angle) {
     // The local frame at `from`: up, north and east, as vectors from the earth's centre.
     const Vector3 up = UnitVector(from);

@@ -48,11 +48,6 @@ Position PositionOf(Vector3 v);
 // The angle between two directions in radians, 0 to pi, accurate near both ends.
 double CentralAngle(Vector3 a, Vector3 b);
 
-// The course from one point toward another in degrees clockwise from true north, 0 to below 360.
-// From the North Pole every way is south (180), from the South Pole north (0); toward the same
-// point or the antipode, where no course is the one, 0.
-double Azimuth(Position from, Position to);
-
 // The point reached from `from` by going `angle` radians along the great circle that leaves it
 // at `azimuth` degrees clockwise from north.
 Position Destination(Position from, double azimuth, double angle);

@@ -29,7 +29,7 @@ double AngleApart(double a, double b) {
 }
 
 Canvas Page(double size = 1200) {
-    return std::get<Canvas>(Canvas::Make(ImageFormat::Png, size, size, "test"));
+    return std::get<Canvas>(Canvas::Make(ImageFormat::Png, size, size));
 }
 
 AzimuthalLayout LayOut(const AzimuthalMap& map, Canvas& canvas) {

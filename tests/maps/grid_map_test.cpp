@@ -60,7 +60,7 @@ TEST(GridMapTest, TheRegionFitsTheWorkedSquares) {
     const GeoBox region = GridMapRegion(map, 1500, 1000);
     EXPECT_TRUE(Covers(region, {-84, 40, -68, 44})) << region.west << " " << region.east;
     EXPECT_LT(region.east - region.west, 40);
-    Canvas canvas = std::get<Canvas>(Canvas::Make(ImageFormat::Png, 1500, 1000, "test"));
+    Canvas canvas = std::get<Canvas>(Canvas::Make(ImageFormat::Png, 1500, 1000));
     auto made = LayOutGridMap(map, canvas);
     const GridLayout& layout = std::get<GridLayout>(made);
     EXPECT_NEAR((region.east - region.west) / (region.north - region.south),
@@ -97,7 +97,7 @@ TEST(GridMapTest, TheMiddleOfAWorkedSquareHasItsColour) {
     map.region = AreaOfLocator("GM");
     map.band = "2m";
     map.need = 100;
-    Canvas canvas = std::get<Canvas>(Canvas::Make(ImageFormat::Png, 1200, 800, "test"));
+    Canvas canvas = std::get<Canvas>(Canvas::Make(ImageFormat::Png, 1200, 800));
     auto made = LayOutGridMap(map, canvas);
     const GridLayout& layout = std::get<GridLayout>(made);
     ASSERT_EQ(layout.squares.size(), 3u);
@@ -137,7 +137,7 @@ TEST(GridMapTest, TheMiddleOfAWorkedSquareHasItsColour) {
 // stands.
 TEST(GridMapTest, SquaresAndFieldsAreNamedWhereTheyFit) {
     const auto labels = [](const GridMap& map, double width) {
-        Canvas canvas = std::get<Canvas>(Canvas::Make(ImageFormat::Png, width, width, "test"));
+        Canvas canvas = std::get<Canvas>(Canvas::Make(ImageFormat::Png, width, width));
         auto made = LayOutGridMap(map, canvas);
         std::vector<std::string> texts;
         for (const GridLabel& label : std::get<GridLayout>(made).labels) {
@@ -165,7 +165,7 @@ TEST(GridMapTest, SquaresAndFieldsAreNamedWhereTheyFit) {
     field.region = AreaOfLocator("FN");
     field.home = MapStation{{-72.7083, 41.7292}, "FN31pr"};
     EXPECT_TRUE(has(labels(field, 400), "FN31"));
-    Canvas canvas = std::get<Canvas>(Canvas::Make(ImageFormat::Png, 400, 400, "test"));
+    Canvas canvas = std::get<Canvas>(Canvas::Make(ImageFormat::Png, 400, 400));
     auto made = LayOutGridMap(field, canvas);
     const GridLayout& layout = std::get<GridLayout>(made);
     ASSERT_TRUE(layout.homeAt.has_value());
