@@ -1,3 +1,4 @@
+#include "cli/header_line.hpp"
 #include "cli/log_commands.hpp"
 #include "cli/log_session.hpp"
 #include "cli/rows.hpp"
@@ -84,12 +85,8 @@ int RunGrids(const Options& options, const Streams& streams) {
         return session.Finish(WrongUsage);
     }
     const bool lists = options.list || options.format == Format::Json;
-    if (session.WantsHeader()) {
-        logbook::BandCount none;
-        RowWriter header(session.out(), Format::Header, {});
-        WriteRow(header, none, lists);
-        header.End();
-    }
+    WriteHeader(session.out(), options, {},
+                [&](RowWriter& header) { WriteRow(header, logbook::BandCount{}, lists); });
     for (const logbook::BandCount* count : tally.Bands()) {
         RowWriter row(session.out(), options.format, {});
         WriteRow(row, *count, lists);

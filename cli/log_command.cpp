@@ -1,4 +1,5 @@
 #include "cli/adif_writer.hpp"
+#include "cli/header_line.hpp"
 #include "cli/log_commands.hpp"
 #include "cli/log_session.hpp"
 #include "cli/rows.hpp"
@@ -90,9 +91,7 @@ int RunLog(const Options& options, const Streams& streams) {
         }
         writer = std::move(std::get<std::unique_ptr<AdifWriter>>(created));
     }
-    if (session.WantsHeader()) {
-        WriteHeader<LogRow>(session.out(), {});
-    }
+    WriteHeader<LogRow>(session.out(), options);
     long contacts = 0;
     long withoutPaths = 0;
     const std::optional<Position> fromPosition = session.stationPosition();

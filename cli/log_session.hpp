@@ -51,9 +51,8 @@ public:
               const std::function<void(std::string_view)>& text);
     std::optional<logbook::LogFormat> format() const { return reader_.format(); }
 
-    // The log's header line in text output, its rows, and its messages ("tessera-cli: FILE:
-    // record 12, byte 3456: ...", or "header, byte 88: ...").
-    bool WantsHeader() const { return options_.format == Format::Text && options_.header; }
+    // The log's rows, and its messages ("tessera-cli: FILE: record 12, byte 3456: ...", or
+    // "header, byte 88: ...").
     std::string& out() { return out_.buffer(); }
     void RowWritten() { out_.FlushWhenFull(); }
     void Message(std::string_view message);

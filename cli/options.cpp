@@ -226,7 +226,7 @@ Commands:
   bearing    bearing and distance from the local to the distant station, in
              kilometres and miles, the short path and the long path round
   log        every contact of an ADIF log (ADI or ADX) with the bearing and
-             distance between the middles of its squares
+             distance between the centres of its squares
   grids      the grid squares worked and confirmed on each band of an ADIF
              log, as the VUCC award counts them, with the farthest contact
   map        a map, as SVG, PNG or PDF: the grid squares of a log worked and
@@ -256,16 +256,34 @@ Entries:
   Each argument is one field, or several separated by commas; "" is an empty
   field.
 
+Output:
+  A header line names the columns, and every entry has one result line, its
+  columns separated by tabs. The names are those of the JSON members:
+    locator   locator
+    position  locator, longitude_gps, latitude_gps, longitude_map,
+              latitude_map, longitude_direction, latitude_direction
+    bearing   bearing, kilometers, miles, long_path_bearing,
+              long_path_kilometers, long_path_miles, same_station
+    log       record, call, date, time, band, grid, my_grid, then the
+              bearing columns without same_station
+    grids     band, contacts, worked, confirmed, need, (with --list
+              worked_grids, confirmed_grids,) farthest_call, farthest_grid,
+              farthest_kilometers
+  with name first for --stations. Numbers stand without the screens' leading
+  blank (36 where the bearing screen shows " 36"), and so do the texts of
+  position, whose layout is the screen's after it (72° 42.5', 72°  42'  29").
+  same_station reads "same" or "different". A refused entry gets its message
+  on standard error and an empty result line.
+
 Batch:
   With "-" or no entry, every line of standard input is one entry, its fields
-  separated by tabs or commas. After a header line comes one result line for
-  every input line, in order, its columns separated by tabs. A refused line
-  gets its message on standard error with its line number, and an empty result
-  line; the run goes on.
+  separated by tabs or commas, and gets its result line, in order. A refused
+  line's message starts with its line number; the run goes on.
 
 Options:
-  --json            write one JSON object per result line instead (a refused
-                    line gives an object with its "error")
+  --json            write one JSON object per result line instead, without a
+                    header (a refused line gives an object with its "error")
+  --no-header       leave out the header line of the columns
   --stations FILE   take the entries from the lines of a station file in the
                     format of local.txt: their locators, or with --from their
                     bearings; every result starts with the station's name
@@ -281,7 +299,6 @@ Options:
   --home STATION    (grids) count only contacts made within 200 km of home;
                     those made farther away are listed apart
   --list            (grids) add the grids themselves to each band
-  --no-header       leave out the header line of the columns
   -h, --help        show this help and exit
   -v, --version     show the version and exit
 

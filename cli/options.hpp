@@ -19,6 +19,8 @@ enum class Command { Locator, Position, Bearing, Log, Grids };
 struct Options {
     Command command = Command::Locator;
     Format format = Format::Text;
+    // Text output starts with a line naming its columns (header_line.hpp); --no-header drops it.
+    bool header = true;
     // A station file whose lines are the entries.
     std::optional<std::string> stations;
     // The local station of every bearing, as one argument; for log, of every contact whose
@@ -30,8 +32,6 @@ struct Options {
     std::optional<std::string> writeAdif;
     // grids: the grids themselves, not only their counts.
     bool list = false;
-    // Text output starts with a line naming its columns.
-    bool header = true;
     // The length of every locator of `locator`; without it each entry form takes its own.
     std::optional<LocatorPrecision> precision;
     // `position` gives the centre of every square rather than the station location screen's point.

@@ -84,25 +84,20 @@ void RowWriter::Text(std::string_view key, std::string_view text) {
     }
 }
 
-void RowWriter::Whole(std::string_view key, double value) {
-    Key(key);
-    if (format_ == Format::Header) {
-        return;
+void RowWriter::ScreenText(std::string_view key, std::string_view text) {
+    if (format_ == Format::Text && text.starts_with(' ')) {
+        text.remove_prefix(1);
     }
-    // The results are never negative: in text, ResultText's blank and digits, without building a
-    // string for every number of a batch.
-    if (format_ == Format::Text) {
-        Put(' ');
-    }
-    PutNumber(static_cast<long long>(value));
+    Text(key, text);
 }
 
-void RowWriter::Flag(std::string_view key, bool value) {
+void RowWriter::Flag(std::string_view key, bool value, std::string_view ifTrue,
+                     std::string_view ifFalse) {
     Key(key);
     if (format_ == Format::Json) {
         Put(value ? "true" : "false");
     } else if (format_ == Format::Text) {
-        Put(value ? "yes" : "no");
+        Put(value ? ifTrue : ifFalse);
     }
 }
 
@@ -196,10 +191,10 @@ void WriteRow(RowWriter& row, const LocatorRow& locator) {
 void WriteRow(RowWriter& row, const Located& located) {
     const StationTexts& texts = located.texts;
     row.Text("locator", located.text);
-    row.Text("longitude_gps", texts.longitudeGps);
-    row.Text("latitude_gps", texts.latitudeGps);
-    row.Text("longitude_map", texts.longitudeMap);
-    row.Text("latitude_map", texts.latitudeMap);
+    row.ScreenText("longitude_gps", texts.longitudeGps);
+    row.ScreenText("latitude_gps", texts.latitudeGps);
+    row.ScreenText("longitude_map", texts.longitudeMap);
+    row.ScreenText("latitude_map", texts.latitudeMap);
     row.Text("longitude_direction", texts.longitudeDirection);
     row.Text("latitude_direction", texts.latitudeDirection);
     row.Number("longitude", located.position.longitude);
@@ -213,7 +208,8 @@ void WriteRow(RowWriter& row, const BearingPaths& paths) {
     row.Whole("long_path_bearing", paths.Long.Bearing);
     row.Whole("long_path_kilometers", paths.Long.Kilometers);
     row.Whole("long_path_miles", paths.Long.Miles);
-    row.Flag("same_station", paths.Short.SameStation);
+    // Words that say what they mean even without the header, where a bare "no" did not.
+    row.Flag("same_station", paths.Short.SameStation, "same", "different");
 }
 
 void WriteRefusal(std::string& out, Format format, const RowLabel& label, const Refusal& refusal) {

@@ -11,7 +11,8 @@
 
 namespace tessera::cli {
 
-// Tab-separated columns, one JSON object per line, or the header line of the columns.
+// Tab-separated columns, one JSON object per line, or the header line of the columns
+// (header_line.hpp).
 enum class Format { Text, Json, Header };
 
 // What identifies a row of a batch: its line number (0 for an entry from the command line) and,
@@ -22,8 +23,9 @@ struct RowLabel {
 };
 
 // Writes one row: the columns in text, their names in a header, members in JSON. A text column
-// never holds a tab or line break (control characters show as blanks); in JSON each member comes
-// after the line number and the name. The row reaches `out` when it ends.
+// never holds a tab or line break (control characters show as blanks) and no number in it has the
+// screens' padding blank; in JSON each member comes after the line number and the name. The row
+// reaches `out` when it ends.
 class RowWriter {
 public:
     RowWriter(std::string& out, Format format, const RowLabel& label);
@@ -32,10 +34,16 @@ public:
 
     // A text, shown as it stands.
     void Text(std::string_view key, std::string_view text);
-    // A whole number, shown as the screens show their results (" 36"); a number in JSON.
-    void Whole(std::string_view key, double value);
-    // "yes" or "no"; true or false in JSON.
-    void Flag(std::string_view key, bool value);
+    // A text of a screen that starts with a number text, such as " 72° 42.5'": in a column
+    // without the number's leading blank, the place of its sign ("72° 42.5'"), the rest of
+    // its layout kept; in JSON the screen's text whole.
+    void ScreenText(std::string_view key, std::string_view text);
+    // A whole number that is never negative, without the blank the screens show before it: "36"
+    // where the bearing screen shows " 36"; a number in JSON.
+    void Whole(std::string_view key, double value) { Integer(key, static_cast<long long>(value)); }
+    // The word that says which of two things holds ("same" or "different"); true or false in
+    // JSON.
+    void Flag(std::string_view key, bool value, std::string_view ifTrue, std::string_view ifFalse);
     // A 64-bit float in the shortest form that reads back as the same value, in JSON only.
     void Number(std::string_view key, double value);
     // A whole number as it stands, without the screens' blank: "812"; a number in JSON.
@@ -85,13 +93,5 @@ void WriteRow(RowWriter& row, const BearingPaths& paths);
 
 // The row of a refused entry: an empty line, or in JSON an object with the message.
 void WriteRefusal(std::string& out, Format format, const RowLabel& label, const Refusal& refusal);
-
-// The header line of the rows of `Result`.
-template <typename Result>
-void WriteHeader(std::string& out, const RowLabel& label) {
-    RowWriter row(out, Format::Header, label);
-    WriteRow(row, Result{});
-    row.End();
-}
 
 } // namespace tessera::cli

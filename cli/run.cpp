@@ -1,6 +1,7 @@
 #include "cli/run.hpp"
 
 #include "cli/entries.hpp"
+#include "cli/header_line.hpp"
 #include "cli/line_reader.hpp"
 #include "cli/log_commands.hpp"
 #include "cli/map_command.hpp"
@@ -75,6 +76,7 @@ int Session::RunEntries() {
         SplitFields(entry, parts);
         fields.insert(fields.end(), parts.begin(), parts.end());
     }
+    Header({});
     Compute(fields, {});
     return Finish(refused_ ? SomeRefused : AllComputed);
 }
@@ -168,19 +170,16 @@ void Session::Refuse(const Refusal& refusal, const RowLabel& label) {
 }
 
 void Session::Header(const RowLabel& label) {
-    if (options_.format != Format::Text || !options_.header) {
-        return;
-    }
     std::string& out = out_.buffer();
     switch (options_.command) {
     case Command::Locator:
-        WriteHeader<LocatorRow>(out, label);
+        WriteHeader<LocatorRow>(out, options_, label);
         break;
     case Command::Position:
-        WriteHeader<Located>(out, label);
+        WriteHeader<Located>(out, options_, label);
         break;
     case Command::Bearing:
-        WriteHeader<BearingPaths>(out, label);
+        WriteHeader<BearingPaths>(out, options_, label);
         break;
     case Command::Log:
     case Command::Grids:

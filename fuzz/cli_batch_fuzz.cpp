@@ -3,6 +3,7 @@
 #include "fuzz/fuzz_checks.hpp"
 #include "locator/station_file_lines.hpp"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -36,9 +37,11 @@ bool Printable(std::string_view text) {
 
 } // namespace
 
-// The first byte chooses the command, JSON or columns, and an option; the rest
-// is a batch on standard input. Every input line gets exactly one result line, every refused line
-// one message, and the run ends with 0 or 1.
+// The first byte chooses the command, JSON or columns, an option, the size of the pieces the input
+// comes in and whether --no-header is given; the rest is a batch on standard input. Every input
+// line gets exactly one result line, every refused line one message, and the run ends with 0 or 1.
+// In columns the header line comes first unless --no-header, every result has as many columns as
+// it names, and no column starts with a blank.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) {
         return 0;
@@ -62,7 +65,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else if (fourth && (choice & 3) == 1) {
         args.push_back("--centre");
     }
-    tessera::cli::TextSource in(input, 1 + (choice >> 4) * 7);
+    const bool header = !json && (choice & 0x80) == 0;
+    if ((choice & 0x80) != 0) {
+        args.push_back("--no-header");
+    }
+    tessera::cli::TextSource in(input, 1 + ((choice >> 4) & 7) * 7);
     tessera::cli::TextSink out;
     tessera::cli::TextSink err;
     const int status = tessera::cli::Run(args, {in, out, err});
@@ -70,15 +77,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::size_t lines = tessera::SplitStationLines(input).size();
     const std::vector<std::string_view> results = Lines(out.text());
-    Require(results.size() == lines + (json ? 0 : 1));
+    Require(results.size() == lines + (header ? 1 : 0));
     std::size_t refused = 0;
-    for (std::size_t i = json ? 0 : 1; i < results.size(); ++i) {
+    for (std::size_t i = header ? 1 : 0; i < results.size(); ++i) {
         const std::string_view result = results[i];
         if (json) {
             Require(result.starts_with("{\"line\":") && result.ends_with("}"));
             refused += result.find("\"error\":") != std::string_view::npos ? 1 : 0;
+        } else if (result.empty()) {
+            ++refused;
         } else {
-            refused += result.empty() ? 1 : 0;
+            Require(!header || std::count(result.begin(), result.end(), '\t') ==
+                                   std::count(results[0].begin(), results[0].end(), '\t'));
+            Require(!result.starts_with(' ') && result.find("\t ") == std::string_view::npos);
         }
     }
     Require(Printable(err.text()));

@@ -103,8 +103,9 @@ TEST(AgreementTest, MapEntriesGiveTheMapScreensLocator) {
 // The texts of the station location screen for a position, after the locator they stand for.
 std::string PositionRow(const std::string& locator, Position position) {
     const StationTexts t = DescribePosition(position);
-    return Join({locator, t.longitudeGps, t.latitudeGps, t.longitudeMap, t.latitudeMap,
-                 t.longitudeDirection, t.latitudeDirection},
+    return Join({locator, AsColumn(t.longitudeGps), AsColumn(t.latitudeGps),
+                 AsColumn(t.longitudeMap), AsColumn(t.latitudeMap), t.longitudeDirection,
+                 t.latitudeDirection},
                 '\t');
 }
 
@@ -171,9 +172,10 @@ TEST(AgreementTest, DecimalStationsGiveTheBearingScreensResults) {
         const BearingResult screen = ComputeBearing(passed->Local, passed->Distant);
         const LongPathResult other = ComputeBearingPaths(passed->Local, passed->Distant).Long;
         expected.push_back(
-            Join({ResultText(screen.Bearing), ResultText(screen.Kilometers),
-                  ResultText(screen.Miles), ResultText(other.Bearing), ResultText(other.Kilometers),
-                  ResultText(other.Miles), screen.SameStation ? "yes" : "no"},
+            Join({AsColumn(ResultText(screen.Bearing)), AsColumn(ResultText(screen.Kilometers)),
+                  AsColumn(ResultText(screen.Miles)), AsColumn(ResultText(other.Bearing)),
+                  AsColumn(ResultText(other.Kilometers)), AsColumn(ResultText(other.Miles)),
+                  screen.SameStation ? "same" : "different"},
                  '\t'));
     }
     ExpectBatch("bearing", inputs, expected);

@@ -43,21 +43,6 @@ std::string Refused(const std::string& message) {
     return "tessera-cli: " + message + "\n";
 }
 
-// An entry on the command line that is computed: its result line, and no message.
-CommandCase Shows(std::vector<std::string> args, std::string out) {
-    return {std::move(args), "", std::move(out), "", 0};
-}
-
-// An entry on the command line that is refused: an empty result line and the message.
-CommandCase Refuses(std::vector<std::string> args, const std::string& message) {
-    return {std::move(args), "", "\n", Refused(message), 1};
-}
-
-// A command line the program does not take.
-CommandCase Misused(std::vector<std::string> args, const std::string& message) {
-    return {std::move(args), "", "", Refused(message) + "Try 'tessera-cli --help'.\n", 2};
-}
-
 // A result line: its columns separated by tabs.
 std::string Row(std::initializer_list<std::string> columns) {
     std::string line;
@@ -67,14 +52,59 @@ std::string Row(std::initializer_list<std::string> columns) {
     return line + "\n";
 }
 
-// The station location screen's GPS and MAP texts of a coordinate.
+// The header lines of the commands' text output.
+const std::string LocatorHeader = "locator\n";
+const std::string PositionHeader =
+    Row({"locator", "longitude_gps", "latitude_gps", "longitude_map", "latitude_map",
+         "longitude_direction", "latitude_direction"});
+const std::string BearingHeader = Row({"bearing", "kilometers", "miles", "long_path_bearing",
+                                       "long_path_kilometers", "long_path_miles", "same_station"});
+
+// What comes before the result lines of a command line: its command's header line, unless the
+// output is JSON or --no-header drops it.
+std::string HeaderOf(const std::vector<std::string>& args) {
+    for (const std::string& arg : args) {
+        if (arg == "--json" || arg == "--no-header") {
+            return "";
+        }
+    }
+    return args.front() == "locator"    ? LocatorHeader
+           : args.front() == "position" ? PositionHeader
+                                        : BearingHeader;
+}
+
+// An entry on the command line that is computed: the header, its result line, and no message.
+CommandCase Shows(std::vector<std::string> args, const std::string& result) {
+    std::string out = HeaderOf(args) + result;
+    return {std::move(args), "", std::move(out), "", 0};
+}
+
+// An entry on the command line that is refused: the header, an empty result line and the
+// message.
+CommandCase Refuses(std::vector<std::string> args, const std::string& message) {
+    std::string out = HeaderOf(args) + "\n";
+    return {std::move(args), "", std::move(out), Refused(message), 1};
+}
+
+// A command line that shows a text of the program's own, such as its version.
+CommandCase Prints(std::vector<std::string> args, std::string out) {
+    return {std::move(args), "", std::move(out), "", 0};
+}
+
+// A command line the program does not take.
+CommandCase Misused(std::vector<std::string> args, const std::string& message) {
+    return {std::move(args), "", "", Refused(message) + "Try 'tessera-cli --help'.\n", 2};
+}
+
+// The station location screen's GPS and MAP texts of a coordinate, as the columns show them:
+// without the blank before the degrees.
 const std::string Deg = "\xC2\xB0";
 std::string Gps(const std::string& degrees, const std::string& minutes) {
-    return " " + degrees + Deg + " " + minutes + "'";
+    return degrees + Deg + " " + minutes + "'";
 }
 std::string Map(const std::string& degrees, const std::string& minutes,
                 const std::string& seconds) {
-    return " " + degrees + Deg + "  " + minutes + "'  " + seconds + "\"";
+    return degrees + Deg + "  " + minutes + "'  " + seconds + "\"";
 }
 
 const std::string IllegalCharacter = "Illegal Input Character - Must be a digit.";
@@ -127,7 +157,7 @@ TEST(CliTest, LocatorGivesEveryLengthItIsAskedFor) {
               "\"latitude\":42.36000000635783}\n"),
         {{"locator", "--precision", "8"},
          "151,12.5,E,33,52,S\n0,0\n",
-         "locator\nQF56od52\nJJ00aa00\n",
+         LocatorHeader + "QF56od52\nJJ00aa00\n",
          "",
          0},
     });
@@ -228,19 +258,19 @@ TEST(CliTest, PositionRefusalsNameTheCharacterAndItsPair) {
 }
 
 const std::string FirstWorkedBearing =
-    Row({" 36", " 8455", " 5253", " 216", " 31486", " 19564", "no"});
-const std::string ToLondon = Row({" 52", " 5402", " 3356", " 232", " 34539", " 21461", "no"});
-const std::string ToIo91 = Row({" 52", " 5346", " 3321", " 232", " 34595", " 21496", "no"});
-const std::string FieldToField = Row({" 53", " 4277", " 2657", " 233", " 35664", " 22160", "no"});
+    Row({"36", "8455", "5253", "216", "31486", "19564", "different"});
+const std::string ToLondon = Row({"52", "5402", "3356", "232", "34539", "21461", "different"});
+const std::string ToIo91 = Row({"52", "5346", "3321", "232", "34595", "21496", "different"});
+const std::string FieldToField = Row({"53", "4277", "2657", "233", "35664", "22160", "different"});
 
 TEST(CliTest, BearingShowsTheBearingScreensResultsAndTheLongPath) {
     ExpectRuns({
         Shows({"bearing", "112.0", "W", "33.5", "N", "0.1", "W", "51.5", "N"}, FirstWorkedBearing),
         Shows({"bearing", "33.5,N,112.0,W", "51.5,N,0.1,W"}, FirstWorkedBearing),
         Shows({"bearing", "139", "E", "35", "N", "112", "W", "33.5", "N"},
-              Row({" 52", " 9385", " 5831", " 232", " 30556", " 18986", "no"})),
+              Row({"52", "9385", "5831", "232", "30556", "18986", "different"})),
         Shows({"bearing", "100", "W", "40", "N", "100", "W", "40", "N"},
-              Row({" 0", " 0", " 0", " 0", " 39941", " 24818", "yes"})),
+              Row({"0", "0", "0", "0", "39941", "24818", "same"})),
         // Locators stand for their positions; the local station may be given once.
         Shows({"bearing", "FN31pr", "IO91wm"}, ToLondon),
         Shows({"bearing", "FN31pr", "0.125", "W", "51.520833333333336", "N"}, ToLondon),
@@ -252,7 +282,7 @@ TEST(CliTest, BearingShowsTheBearingScreensResultsAndTheLongPath) {
         Shows({"bearing", "FN", "IO"}, FieldToField),
         Shows({"bearing", "70", "W", "45", "N", "10", "W", "55", "N"}, FieldToField),
         Shows({"bearing", "FN31pr45ab", "IO91wm"},
-              Row({" 52", " 5403", " 3357", " 232", " 34538", " 21460", "no"})),
+              Row({"52", "5403", "3357", "232", "34538", "21460", "different"})),
         Shows({"bearing", "--json", "--from=112.0,W,33.5,N", "0.1,W,51.5,N"},
               "{\"bearing\":36,\"kilometers\":8455,\"miles\":5253,\"long_path_bearing\":216,"
               "\"long_path_kilometers\":31486,\"long_path_miles\":19564,"
@@ -298,7 +328,7 @@ TEST(CliTest, BatchWritesOneLinePerInputLineAndGoesOnPastRefusals) {
     ExpectRuns({
         {{"locator"},
          input,
-         "locator\nQF56od\nHH99xx\n\n\nII99rl\n",
+         LocatorHeader + "QF56od\nHH99xx\n\n\nII99rl\n",
          Refused("line 3: expected 2, 4, 6 or 8 fields for a position, found 1 field") +
              Refused("line 4: longitude minutes \"44.5x\": " + IllegalCharacter),
          1},
@@ -311,8 +341,7 @@ TEST(CliTest, BatchWritesOneLinePerInputLineAndGoesOnPastRefusals) {
          1},
         {{"position"},
          "fn31pr\nFN31\n",
-         Row({"locator", "longitude_gps", "latitude_gps", "longitude_map", "latitude_map",
-              "longitude_direction", "latitude_direction"}) +
+         PositionHeader +
              Row({"FN31PR", Gps("72", "42.5"), Gps("41", "43.75"), Map("72", "42", "29"),
                   Map("41", "43", "44"), "W", "N"}) +
              Row({"FN31", Gps("74", "0.0"), Gps("41", "0.0"), Map("74", "0", "0"),
@@ -321,19 +350,53 @@ TEST(CliTest, BatchWritesOneLinePerInputLineAndGoesOnPastRefusals) {
          0},
         {{"bearing", "--from", "FN31pr"},
          "IO91wm\n0.1,W,51.5,N\n",
-         Row({"bearing", "kilometers", "miles", "long_path_bearing", "long_path_kilometers",
-              "long_path_miles", "same_station"}) +
-             ToLondon + Row({" 52", " 5405", " 3358", " 232", " 34536", " 21459", "no"}),
+         BearingHeader + ToLondon +
+             Row({"52", "5405", "3358", "232", "34536", "21459", "different"}),
          "",
          0},
         // No input: the header alone, and nothing refused.
-        {{"locator", "-"}, "", "locator\n", "", 0},
+        {{"locator", "-"}, "", LocatorHeader, "", 0},
         // A line far too long for any entry is refused without being held.
         {{"locator"},
          "0,0\n" + std::string(100000, '1') + "\n0,0\n",
-         "locator\nJJ00aa\n\nJJ00aa\n",
+         LocatorHeader + "JJ00aa\n\nJJ00aa\n",
          Refused("line 2: longer than 65536 bytes"),
          1},
+    });
+}
+
+// Every text output names its columns first, a single entry's as a batch's, and --no-header,
+// wherever it stands, leaves the header line out; JSON names its members and has none.
+TEST(CliTest, TextOutputStartsWithTheNamesOfItsColumns) {
+    ExpectRuns({
+        {{"bearing", "112.0", "W", "33.5", "N", "0.1", "W", "51.5", "N"},
+         "",
+         "bearing\tkilometers\tmiles\tlong_path_bearing\tlong_path_kilometers\tlong_path_miles"
+         "\tsame_station\n36\t8455\t5253\t216\t31486\t19564\tdifferent\n",
+         "",
+         0},
+        // A refused entry keeps the shape of the output: the header, and an empty result line.
+        {{"position", "FN3"},
+         "",
+         PositionHeader + "\n",
+         Refused("locator \"FN3\" has 3 characters: a grid locator has 2, 4, 6, 8 or 10 "
+                 "characters"),
+         1},
+        {{"bearing", "--no-header", "FN31pr", "IO91wm"}, "", ToLondon, "", 0},
+        {{"--no-header", "locator", "0,0"}, "", "JJ00aa\n", "", 0},
+        {{"position", "--no-header", "-"},
+         "fn31\nzz\n",
+         Row({"FN31", Gps("74", "0.0"), Gps("41", "0.0"), Map("74", "0", "0"), Map("41", "0", "0"),
+              "W", "N"}) +
+             "\n",
+         Refused("line 2: character 1 of locator \"zz\": the field is a letter A-S"),
+         1},
+        {{"locator", "--json", "--no-header", "0,0"},
+         "",
+         "{\"locator\":\"JJ00aa\",\"longitude\":0,\"latitude\":0}\n",
+         "",
+         0},
+        Misused({"locator", "--no-header=yes", "0,0"}, "option \"--no-header\" takes no value"),
     });
 }
 
@@ -365,8 +428,8 @@ TEST(CliTest, UsageMistakesExitWithTwo) {
         Misused({"locator", "--centre", "0,0"},
                 "--centre gives the centre of position's squares only"),
         Misused({"position", "--centre=yes", "FN31"}, "option \"--centre\" takes no value"),
-        Shows({"--version"}, "tessera-cli " TESSERA_VERSION "\n"),
-        Shows({"position", "-v"}, "tessera-cli " TESSERA_VERSION "\n"),
+        Prints({"--version"}, "tessera-cli " TESSERA_VERSION "\n"),
+        Prints({"position", "-v"}, "tessera-cli " TESSERA_VERSION "\n"),
     });
 }
 
@@ -375,6 +438,7 @@ TEST(CliTest, HelpShowsTheUsageWithExamples) {
     EXPECT_EQ(result.status, 0);
     EXPECT_TRUE(result.out.starts_with("Usage: tessera-cli COMMAND")) << result.out;
     EXPECT_NE(result.out.find("Examples:"), std::string::npos);
+    EXPECT_NE(result.out.find("--no-header"), std::string::npos);
     EXPECT_EQ(result.err, "");
 }
 
@@ -426,6 +490,14 @@ TEST_F(StationFileTest, ComputesFromEveryLineWithTheStationsName) {
          "",
          "name\tlocator\nClub station on the hill\tDM33xk\nField day site\tJN47gg\n\n\n\n\n",
          refusals("latitude"),
+         1},
+        {{"bearing", "--no-header", "--from", "FN31pr", "--stations", file},
+         "",
+         Row({"Club station on the hill", "268", "3548", "2204", "88", "36393", "22613",
+              "different"}) +
+             Row({"Field day site", "54", "6159", "3827", "234", "33782", "20991", "different"}) +
+             "\n\n\n\n",
+         refusals("distant latitude"),
          1},
         {{"bearing", "--json", "--from", "FN31pr", "--stations", file},
          "",

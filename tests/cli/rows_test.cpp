@@ -20,12 +20,12 @@ TEST(RowWriterTest, RowsOfEveryLengthComeOutWhole) {
             row.Text("locator", locator);
             row.Whole("bearing", 36);
             row.Whole("kilometers", 19970);
-            row.Flag("same_station", false);
+            row.Flag("same_station", false, "same", "different");
             row.Number("longitude", -0.1);
             row.End();
             const std::string x(length % 7, 'x');
             if (format == Format::Text) {
-                EXPECT_EQ(out, "before\n" + name + "\t" + x + " \t 36\t 19970\tno\n");
+                EXPECT_EQ(out, "before\n" + name + "\t" + x + " \t36\t19970\tdifferent\n");
             } else {
                 EXPECT_EQ(out, "before\n{\"line\":7,\"name\":\"" + name + "\",\"locator\":\"" + x +
                                    "\\u0001\",\"bearing\":36,\"kilometers\":19970,"

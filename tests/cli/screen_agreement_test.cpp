@@ -162,7 +162,14 @@ TEST(ScreenAgreementTest, TheStationLocationScreenShowsWhatTheProgramWrites) {
         if (!screen.result.empty()) {
             // The box shows the upper-cased locator, and the second direction boxes the same
             // letters as the first.
-            screen.result = box.text().toStdString() + "\t" + screen.result;
+            std::vector<std::string> columns = {box.text().toStdString()};
+            for (const char* label :
+                 {"lblLongOutGPS", "lblLatOutGPS", "lblLongOutMAP", "lblLatOutMAP"}) {
+                columns.push_back(AsColumn(Find<QLabel>(form, label).text().toStdString()));
+            }
+            columns.push_back(Find<QLabel>(form, "lblLongDirGPS").text().toStdString());
+            columns.push_back(Find<QLabel>(form, "lblLatDirGPS").text().toStdString());
+            screen.result = Join(columns, '\t');
             EXPECT_EQ(Find<QLabel>(form, "lblLongDirMAP").text(),
                       Find<QLabel>(form, "lblLongDirGPS").text());
             EXPECT_EQ(Find<QLabel>(form, "lblLatDirMAP").text(),
@@ -255,8 +262,10 @@ void ExpectSameBearing(const BearingShown& shown, const BatchResult& batch, std:
         // The short path and whether both stations are one place; the long path is not shown.
         const std::vector<std::string> columns = Columns(batch.results[i]);
         ASSERT_EQ(columns.size(), 7U) << batch.results[i];
-        EXPECT_EQ(Join({columns[0], columns[1], columns[2]}, '\t'), screen.result);
-        EXPECT_EQ(columns[6], shown.localStation ? "yes" : "no");
+        // The screen shows each number with a blank before it, the program without.
+        EXPECT_EQ(Join({" " + columns[0], " " + columns[1], " " + columns[2]}, '\t'),
+                  screen.result);
+        EXPECT_EQ(columns[6], shown.localStation ? "same" : "different");
         EXPECT_EQ(message, batch.messages.end());
         return;
     }

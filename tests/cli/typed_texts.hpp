@@ -64,6 +64,12 @@ private:
     std::mt19937 random_{20240613};
 };
 
+// A text of the screens as a column of tessera-cli shows it: without the blank a number text
+// starts with, the place of its sign (" 36" becomes "36", " 72° 42.5'" becomes "72° 42.5'").
+inline std::string AsColumn(const std::string& shown) {
+    return shown.starts_with(' ') ? shown.substr(1) : shown;
+}
+
 // The fields of an entry joined into one line.
 inline std::string Join(const std::vector<std::string>& fields, char separator) {
     std::string text;
