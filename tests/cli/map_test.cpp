@@ -220,17 +220,19 @@ TEST_F(MapCommandTest, DrawsTheGridsOfALogAndThePathsOfItsContacts) {
     EXPECT_EQ(Shell(std::string(TESSERA_PDFTOPPM) + " -png -r 20 -singlefile " + Path("all.pdf") +
                     " " + Path("page")),
               0);
+    EXPECT_NE(Read(Path("all.pdf")).find("/Title (Grid squares worked on all bands)"),
+              std::string::npos);
     // 756 by 504 points at 20 dots an inch.
     EXPECT_EQ(BigEndian(Read(Path("page.png")), 16), 210u);
 
+    // Centred on the station the log's contacts were made from, its MY_GRIDSQUARE.
     const ProcessResult paths = RunProgram(
-        {"map", "--azimuthal", "--log", ExampleLog, "--band", "6m", "-o", Path("6m.png")});
+        {"map", "--azimuthal", "--log", ExampleLog, "--band", "6m", "-o", Path("6m.pdf")});
     EXPECT_EQ(paths.status, 0) << paths.err;
     EXPECT_EQ(paths.err, "");
-    const std::string png = Read(Path("6m.png"));
-    ASSERT_GT(png.size(), 24u);
-    EXPECT_EQ(BigEndian(png, 16), 1200u);
-    ExpectOnly({"2m.svg", "6m.png", "all.pdf", "page.png"});
+    EXPECT_NE(Read(Path("6m.pdf")).find("/Title (Azimuthal equidistant map centred on FN31pr)"),
+              std::string::npos);
+    ExpectOnly({"2m.svg", "6m.pdf", "all.pdf", "page.png"});
 }
 
 TEST_F(MapCommandTest, ALogWithoutAGridToMapIsRefused) {
