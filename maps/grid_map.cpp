@@ -100,9 +100,18 @@ GeoBox GridMapRegion(const GridMap& map, double width, double height) {
         // A square of margin round the field or square, so that its edges show.
         box = Widened(*map.region, 2, 1);
     } else if (!map.worked.empty()) {
-        const auto [west, east] = WorkedLongitudes(map.worked);
+        // The squares worked, and the home station's, so that it shows among them.
+        std::vector<GridCell> cells = map.worked;
+        if (map.home) {
+            const Position home = map.home->position;
+            cells.push_back(
+                {std::clamp(static_cast<int>(std::floor((home.longitude + 180) / 2)), 0,
+                            Columns - 1),
+                 std::clamp(static_cast<int>(std::floor(home.latitude + 90)), 0, Rows - 1)});
+        }
+        const auto [west, east] = WorkedLongitudes(cells);
         const auto [low, high] =
-            std::minmax_element(map.worked.begin(), map.worked.end(),
+            std::minmax_element(cells.begin(), cells.end(),
                                 [](const GridCell& a, const GridCell& b) { return a.row < b.row; });
         box = Widened({west, -90.0 + low->row, east, -90.0 + high->row + 1}, 2, 1);
     }

@@ -43,8 +43,8 @@ struct GridMap {
     std::vector<GridCell> confirmed;
     // Where the log's station stands, marked with its name.
     std::optional<MapStation> home;
-    // What the map shows: a field or square given, or, when none is, the worked squares with a
-    // square's margin round them.
+    // What the map shows: a field or square given, or, when none is, the worked squares and the
+    // home station's with a square's margin round them.
     std::optional<GeoBox> region;
     // The band the squares were worked on ("2m"), empty for all bands, and the squares the award
     // asks for on it (0 where there is none).
@@ -95,7 +95,8 @@ struct GridLayout {
 };
 
 // The part of the world the map shows on a page of this size: the region asked for, or the worked
-// squares with a margin, widened to the shape of the map's frame and kept within the poles.
+// squares and home with a margin, widened to the shape of the map's frame and kept within the
+// poles.
 GeoBox GridMapRegion(const GridMap& map, double width, double height);
 
 // The kilometres one page unit stands for on a page of this size (at the equator): the scale that

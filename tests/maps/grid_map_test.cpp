@@ -75,6 +75,12 @@ TEST(GridMapTest, TheRegionFitsTheWorkedSquares) {
     EXPECT_GE(across.east, 180 + 4 + 2);
     EXPECT_LT(across.east - across.west, 30);
 
+    // Home shows among the squares worked from it.
+    GridMap far;
+    far.worked = {Cell("DM79"), Cell("EL96")};
+    far.home = MapStation{{-72.7083, 41.7292}, "FN31pr"};
+    EXPECT_TRUE(Covers(GridMapRegion(far, 1500, 1000), {-74, 41, -72, 42}));
+
     // Near a pole the region stops at it.
     GridMap polar;
     polar.worked = {Cell("JR99"), Cell("JR98")};
