@@ -277,8 +277,8 @@ orange, the confirmed ones in blue, as the VUCC award counts them (from
 1983-01-01 on, confirmed by QSL_RCVD or LOTW_QSL_RCVD); the fields and squares
 are drawn and named where they fit, the home station is marked (--from, else
 the log's most frequent MY_GRIDSQUARE), a legend gives the counts, and the
-shores and borders lie under it all. The map fits the squares worked, or the
-field or square given with --region.
+shores and borders lie under it all. The map fits the squares worked and home,
+or the field or square given with --region.
 
 The azimuthal map: the world as seen from a station, on which every
 great-circle path from it is a straight line. Range rings every 1000 km
@@ -301,6 +301,7 @@ Options:
                      table (2m, 70cm, 23cm...) or SAT for the satellites
   --region LOCATOR   the grid map shows this field (FN) or square (FN31) with
                      its neighbours; auto, the default, fits the squares worked
+                     and home
   --from STATION     the centre of the azimuthal map (else the log's own
                      station); the home marked on the grid map
   --to STATION       a station to draw the path to; every further argument
