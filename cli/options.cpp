@@ -41,6 +41,9 @@ std::optional<Command> CommandNamed(std::string_view name) {
     if (name == "grids") {
         return Command::Grids;
     }
+    if (name == "watch") {
+        return Command::Watch;
+    }
     return std::nullopt;
 }
 
@@ -48,6 +51,12 @@ std::optional<Command> CommandNamed(std::string_view name) {
 std::string_view ValueNeeded(std::string_view name) {
     if (name == "--from" || name == "--home") {
         return " needs a station";
+    }
+    if (name == "--gpsd") {
+        return " needs HOST or HOST:PORT";
+    }
+    if (name == "--timeout") {
+        return " needs seconds";
     }
     return name == "--precision" ? " needs a length: 2, 4, 6, 8 or 10" : " needs a file";
 }
@@ -70,7 +79,38 @@ UsageError Usage(std::string_view lead, std::string_view arg, std::string_view t
     return {message};
 }
 
-constexpr std::string_view Commands = "locator, position, bearing, log, grids or map";
+constexpr std::string_view Commands = "locator, position, bearing, log, grids, watch or map";
+
+constexpr int MaxTimeout = 24 * 60 * 60;
+
+// A whole number from `low` to `high`, digits only.
+std::optional<int> WholeNumber(std::string_view text, int low, int high) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || text.front() == '-' || error != std::errc{} ||
+        end != text.data() + text.size() || value < low || value > high) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// Takes the value of watch's --gpsd or --timeout; the message when it is wrong.
+std::optional<UsageError> TakeWatchValue(Options& options, std::string_view name,
+                                         std::string_view value) {
+    if (name == "--gpsd") {
+        const auto address = ParseGpsdAddress(value);
+        if (!address) {
+            return Usage("--gpsd takes HOST or HOST:PORT, with a port from 1 to 65535: ", value);
+        }
+        options.gpsd = *address;
+        return std::nullopt;
+    }
+    options.timeout = WholeNumber(value, 1, MaxTimeout);
+    if (!options.timeout) {
+        return Usage("--timeout takes whole seconds from 1 to 86400: ", value);
+    }
+    return std::nullopt;
+}
 
 // The options of the log commands, which read one log and take no entries.
 std::optional<UsageError> LogConflict(const Options& options) {
@@ -100,12 +140,24 @@ std::optional<UsageError> LogConflict(const Options& options) {
 }
 
 // Whether the options fit the command and the entries; the message when they do not.
-std::optional<UsageError> Conflict(const Options& options) {
+// `watchOnly` is the first option given that only watch takes.
+std::optional<UsageError> Conflict(const Options& options, std::string_view watchOnly) {
+    if (options.command != Command::Watch && !watchOnly.empty()) {
+        return UsageError{std::string(watchOnly) + " goes with watch only"};
+    }
     if (options.command == Command::Log || options.command == Command::Grids) {
         return LogConflict(options);
     }
     if (options.home || options.writeAdif || options.list) {
         return UsageError{"--home, --list and --write-adif belong to log and grids"};
+    }
+    if (options.command == Command::Watch) {
+        if (options.stations) {
+            return UsageError{"watch reads gpsd, not --stations"};
+        }
+        if (options.timeout && !options.once) {
+            return UsageError{"--timeout is the longest wait of watch --once"};
+        }
     }
     const bool fromStandardInput = options.entries.empty();
     if (options.stations) {
@@ -122,8 +174,9 @@ std::optional<UsageError> Conflict(const Options& options) {
     if (options.from && options.command != Command::Bearing) {
         return UsageError{"--from gives the local station of bearing and log only"};
     }
-    if (options.precision && options.command != Command::Locator) {
-        return UsageError{"--precision gives the length of locator's locators only"};
+    if (options.precision && options.command != Command::Locator &&
+        options.command != Command::Watch) {
+        return UsageError{"--precision gives the length of the locators of locator and watch only"};
     }
     if (options.centre && options.command != Command::Position) {
         return UsageError{"--centre gives the centre of position's squares only"};
@@ -137,6 +190,7 @@ Invocation ParseArguments(std::span<const std::string_view> args) {
     Options options;
     std::vector<std::string_view> positional;
     bool optionsEnded = false;
+    std::string_view watchOnly;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
         if (optionsEnded || !IsOption(arg)) {
@@ -145,8 +199,9 @@ Invocation ParseArguments(std::span<const std::string_view> args) {
         }
         const std::size_t equals = arg.starts_with("--") ? arg.find('=') : std::string_view::npos;
         const std::string_view name = arg.substr(0, equals);
+        const bool watchValue = name == "--gpsd" || name == "--timeout";
         const bool takesValue = name == "--stations" || name == "--from" || name == "--home" ||
-                                name == "--write-adif" || name == "--precision";
+                                name == "--write-adif" || name == "--precision" || watchValue;
         if (equals != std::string_view::npos && !takesValue) {
             return Usage("option ", name, " takes no value");
         }
@@ -164,12 +219,20 @@ Invocation ParseArguments(std::span<const std::string_view> args) {
             options.header = false;
         } else if (arg == "--centre") {
             options.centre = true;
+        } else if (arg == "--once") {
+            options.once = true;
+            watchOnly = watchOnly.empty() ? arg : watchOnly;
         } else if (takesValue) {
             const std::optional<std::string_view> value = OptionValue(args, i, equals);
             if (!value) {
                 return Usage("option ", name, ValueNeeded(name));
             }
-            if (name == "--precision") {
+            if (watchValue) {
+                if (auto wrong = TakeWatchValue(options, name, *value)) {
+                    return *wrong;
+                }
+                watchOnly = watchOnly.empty() ? name : watchOnly;
+            } else if (name == "--precision") {
                 options.precision = PrecisionNamed(*value);
                 if (!options.precision) {
                     return Usage("--precision ", *value,
@@ -194,6 +257,9 @@ Invocation ParseArguments(std::span<const std::string_view> args) {
         return Usage("unknown command ", positional.front(), ": " + std::string(Commands));
     }
     options.command = *command;
+    if (options.command == Command::Watch && positional.size() > 1) {
+        return Usage("watch takes no entries: ", positional[1]);
+    }
     options.entries.assign(positional.begin() + 1, positional.end());
     if (options.entries.size() == 1 && options.entries.front() == "-") {
         options.entries.clear();
@@ -201,7 +267,7 @@ Invocation ParseArguments(std::span<const std::string_view> args) {
                options.entries.end()) {
         return UsageError{"\"-\" (standard input) comes alone, without other entries"};
     }
-    if (auto conflict = Conflict(options)) {
+    if (auto conflict = Conflict(options, watchOnly)) {
         return *conflict;
     }
     return options;
@@ -214,9 +280,12 @@ std::string_view VersionText() {
 std::string_view HelpText() {
     return R"(Usage: tessera-cli COMMAND [OPTION...] [ENTRY... | -]
        tessera-cli log|grids [OPTION...] FILE|-
+       tessera-cli watch [--gpsd HOST[:PORT]] [--precision N] [--json]
+                         [--once [--timeout SECONDS]]
 
 Grid locators, station locations, bearings and distances, computed as the
-windows of tessera compute them, and the grids of an ADIF log.
+windows of tessera compute them, the grids of an ADIF log, and the locator
+of the GPS receiver.
 
 Commands:
   locator    the grid locator of a position, as the GPS and MAP screens show
@@ -229,6 +298,8 @@ Commands:
              distance between the centres of its squares
   grids      the grid squares worked and confirmed on each band of an ADIF
              log, as the VUCC award counts them, with the farthest contact
+  watch      the locator of the GPS receiver, read through gpsd, and a new line
+             each time it changes
   map        a map, as SVG, PNG or PDF: the grid squares of a log worked and
              confirmed, or the world centred on a station with the great-circle
              paths to others ('tessera-cli map --help')
@@ -269,6 +340,7 @@ Output:
     grids     band, contacts, worked, confirmed, need, (with --list
               worked_grids, confirmed_grids,) farthest_call, farthest_grid,
               farthest_kilometers
+    watch     locator, longitude, latitude, mode, time
   with name first for --stations. Numbers stand without the screens' leading
   blank (36 where the bearing screen shows " 36"), and so do the texts of
   position, whose layout is the screen's after it (72° 42.5', 72°  42'  29").
@@ -280,9 +352,19 @@ Batch:
   separated by tabs or commas, and gets its result line, in order. A refused
   line's message starts with its line number; the run goes on.
 
+Watch:
+  One line at the first fix and one each time the locator changes: the
+  locator, longitude and latitude in decimal degrees, the fix mode (2D or 3D)
+  and the fix time (ISO 8601, UTC). While there is no fix, from the start or
+  after a fix is lost, the line "no fix" once. When gpsd cannot be reached or
+  goes away, a message says so once, the line "no fix" follows, and the watch
+  tries again, at first after a second and then less often, at least every
+  30 seconds. Ctrl+C ends it.
+
 Options:
   --json            write one JSON object per result line instead, without a
-                    header (a refused line gives an object with its "error")
+                    header (a refused line gives an object with its "error";
+                    no fix gives {"mode":"no fix"})
   --no-header       leave out the header line of the columns
   --stations FILE   take the entries from the lines of a station file in the
                     format of local.txt: their locators, or with --from their
@@ -291,7 +373,7 @@ Options:
                     (FN31pr, or 72.5,W,41.75,N); for log, of every contact
                     whose record has no MY_GRIDSQUARE of its own
   --precision N     give every locator N characters: 2, 4, 6, 8 or 10
-                    (locator)
+                    (locator, and watch, which takes 6 without it)
   --centre          the centre of every square, a 2- or 4-character one's too
                     (position)
   --write-adif OUT  (log) write the log again to OUT, another file, with
@@ -299,6 +381,13 @@ Options:
   --home STATION    (grids) count only contacts made within 200 km of home;
                     those made farther away are listed apart
   --list            (grids) add the grids themselves to each band
+  --gpsd HOST[:PORT]
+                    (watch) where gpsd listens (localhost, port 2947); an
+                    IPv6 address with a port in brackets: [::1]:2947
+  --once            (watch) write the first fix and stop: its locator alone,
+                    or with --json the whole object
+  --timeout SECONDS (watch) how long --once waits for a fix, connecting
+                    included, 1 to 86400 (30)
   -h, --help        show this help and exit
   -v, --version     show the version and exit
 
@@ -311,6 +400,9 @@ Exit status:
   0 every entry computed, 1 some entry refused (or bad input in a log, or a
   log of no record), 2 wrong usage, or a file or stream that could not be
   read or written.
+  watch: 0 when Ctrl+C or SIGTERM ends it, or --once has its fix; 1 no fix
+  came in time; 2 wrong usage, or with --once gpsd could not be reached or
+  went away first.
 
 Examples:
   tessera-cli locator 112 44.5833 W 33 58 N        # GPS form: DM33px
@@ -327,6 +419,8 @@ Examples:
   printf '151,12.5,E,33,52,S\n20,0.5,W,10,0.5,S\n' | tessera-cli locator --json
   tessera-cli grids --list --home FN31pr contacts.adi
   tessera-cli log --write-adif with-distances.adi contacts.adi
+  tessera-cli watch --once                         # FN31pr
+  tessera-cli watch --json --gpsd rover.local:2947
 )";
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/gpsd_address.hpp"
 #include "cli/rows.hpp"
 #include "locator/grid_locator.hpp"
 
@@ -13,7 +14,7 @@
 
 namespace tessera::cli {
 
-enum class Command { Locator, Position, Bearing, Log, Grids };
+enum class Command { Locator, Position, Bearing, Log, Grids, Watch };
 
 // What the command line asks for.
 struct Options {
@@ -32,10 +33,16 @@ struct Options {
     std::optional<std::string> writeAdif;
     // grids: the grids themselves, not only their counts.
     bool list = false;
-    // The length of every locator of `locator`; without it each entry form takes its own.
+    // The length of every locator of `locator` and of watch's; without it each entry form takes
+    // its own, and watch 6 characters.
     std::optional<LocatorPrecision> precision;
     // `position` gives the centre of every square rather than the station location screen's point.
     bool centre = false;
+    // watch: where gpsd listens, and whether to stop at the first fix, waiting at most `timeout`
+    // seconds for it.
+    GpsdAddress gpsd;
+    bool once = false;
+    std::optional<int> timeout;
     // The arguments after the command, each one field or several separated by commas or tabs;
     // for log and grids, the log file. Empty when the entries come from standard input (no
     // entry, or "-").

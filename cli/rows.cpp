@@ -108,6 +108,25 @@ void RowWriter::Number(std::string_view key, double value) {
     }
 }
 
+void RowWriter::Degrees(std::string_view key, double value) {
+    if (Skipped()) {
+        return;
+    }
+    Key(key);
+    if (format_ == Format::Header) {
+        return;
+    }
+    std::array<char, 32> digits;
+    const auto end =
+        std::to_chars(digits.begin(), digits.end(), value, std::chars_format::fixed, 5).ptr;
+    std::string_view text(digits.data(), static_cast<std::size_t>(end - digits.begin()));
+    // A hair west of Greenwich or south of the equator rounds to 0, which has no sign.
+    if (text == "-0.00000") {
+        text.remove_prefix(1);
+    }
+    Put(text);
+}
+
 void RowWriter::Integer(std::string_view key, long long value) {
     if (Skipped()) {
         return;

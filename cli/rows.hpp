@@ -46,6 +46,8 @@ public:
     void Flag(std::string_view key, bool value, std::string_view ifTrue, std::string_view ifFalse);
     // A 64-bit float in the shortest form that reads back as the same value, in JSON only.
     void Number(std::string_view key, double value);
+    // Finite decimal degrees (at most a few hundred) to 5 places, about a metre, in text and JSON.
+    void Degrees(std::string_view key, double value);
     // A whole number as it stands, without the screens' blank: "812"; a number in JSON.
     void Integer(std::string_view key, long long value);
     // No value: an empty column, null in JSON.

@@ -9,6 +9,7 @@
 #include "cli/rows.hpp"
 #include "cli/station_lines.hpp"
 #include "cli/text.hpp"
+#include "cli/watch.hpp"
 #include "locator/station_file.hpp"
 #include "locator/station_file_messages.hpp"
 #include "locator/station_pick.hpp"
@@ -146,6 +147,7 @@ void Session::Compute(Fields fields, const RowLabel& label) {
         break;
     case Command::Log:
     case Command::Grids:
+    case Command::Watch: // read from their own files by RunLog, RunGrids and RunWatch
         break;
     }
 }
@@ -184,6 +186,8 @@ void Session::Header(const RowLabel& label) {
     case Command::Log:
     case Command::Grids:
         // Their own sessions read logs, not entries.
+        break;
+    case Command::Watch:
         break;
     }
 }
@@ -248,6 +252,9 @@ int Run(std::span<const std::string_view> args, const Streams& streams) {
     }
     if (options.command == Command::Grids) {
         return RunGrids(options, streams);
+    }
+    if (options.command == Command::Watch) {
+        return RunWatch(options, streams);
     }
     Session session(options, streams);
     return session.Run();

@@ -23,6 +23,9 @@ struct Streams {
     ByteSink& err;
 };
 
+// What every message of the program starts with.
+inline constexpr std::string_view Program = "tessera-cli: ";
+
 // What an error number means, as messages say it.
 std::string ErrorText(int error);
 

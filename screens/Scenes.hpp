@@ -20,7 +20,8 @@ struct Scene {
 };
 
 // Every window of `windows`, the calculators with a worked example computed; the bearing screen
-// again with its local list open on a few stations, read from a local.txt the scene writes into
+// again with its local list open on a few stations, and with its distant list open on lines
+// longer than the list is wide, read from a local.txt and a distant.txt the scenes write into
 // `stationFolder`.
 std::vector<Scene> Scenes(Windows& windows, const QString& stationFolder);
 

@@ -2,12 +2,16 @@
 
 #include "locator/utf8.hpp"
 #include "shared/color.hpp"
+#include "shared/layout.hpp"
 #include "shared/twips.hpp"
 
+#include <QHelpEvent>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QResizeEvent>
 #include <QStringList>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 #include <algorithm>
 #include <limits>
 #include <utility>
@@ -16,37 +20,48 @@ namespace tessera {
 
 namespace {
 
-// The characters a row shows of a line: all of them, or the first ShownCharacters and the
-// ellipsis after them. Returns the bytes of the line shown, and how many characters the row
-// shows, the ellipsis included.
-std::pair<std::size_t, int> ShownPart(std::string_view line) {
+// The bytes of a line that its row shows: all of them, or those of its first ShownCharacters
+// characters, after which the row shows an ellipsis.
+std::size_t ShownBytes(std::string_view line) {
     int characters = 0;
     for (std::size_t at = 0; at < line.size(); ++at) {
         if (!IsUtf8Continuation(static_cast<unsigned char>(line[at]))) {
             if (characters == StationListModel::ShownCharacters) {
-                return {at, characters + 1};
+                return at;
             }
             ++characters;
         }
     }
-    return {line.size(), characters};
+    return line.size();
 }
 
-// Rows as wide as the longest line, so that the list scrolls sideways to a line longer than it is
-// wide rather than cut it short; the list has rows of one size, taken from one of its lines.
+// Rows of one height, the height of a line of plain digits whatever a line holds, and no wider
+// than the list: a line longer than the list is cut at its right edge, as the classic list box
+// cuts it, and shows whole as the row's tooltip.
 class StationLineDelegate : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit StationLineDelegate(StationList& list) : QStyledItemDelegate(&list), list_(list) {}
 
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        QSize size = QStyledItemDelegate::sizeHint(option, index);
-        const auto& lines = static_cast<const StationListModel&>(*index.model());
-        const int text = option.fontMetrics.horizontalAdvance(index.data().toString());
-        const int widest =
-            option.fontMetrics.horizontalAdvance(QString(lines.WidestLine(), QChar('0')));
-        size.rwidth() += std::max(0, widest - text);
-        return size;
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override {
+        return {0, list_.RowHeight()};
     }
+
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override {
+        if (event->type() != QEvent::ToolTip || !index.isValid()) {
+            return QStyledItemDelegate::helpEvent(event, view, option, index);
+        }
+        const QString text = index.data().toString();
+        if (list_.Cut(index)) {
+            QToolTip::showText(event->globalPos(), text, view->viewport(), option.rect);
+        } else {
+            QToolTip::hideText();
+        }
+        return true;
+    }
+
+private:
+    StationList& list_;
 };
 
 } // namespace
@@ -56,12 +71,6 @@ void StationListModel::Append(StationFileLines lines) {
         std::min(lines.size(), static_cast<std::size_t>(std::numeric_limits<int>::max() - rows_)));
     if (added == 0) {
         return;
-    }
-    for (const std::string_view line : lines) {
-        // A line has no more characters than bytes, so most lines need no counting.
-        if (static_cast<std::size_t>(widest_) < line.size()) {
-            widest_ = std::max(widest_, ShownPart(line).second);
-        }
     }
     beginInsertRows({}, rows_, rows_ + added - 1);
     files_.push_back(std::move(lines));
@@ -75,7 +84,6 @@ void StationListModel::Clear() {
     std::vector<StationFileLines>().swap(files_);
     firstRows_.clear();
     rows_ = 0;
-    widest_ = 0;
     endResetModel();
 }
 
@@ -95,7 +103,7 @@ QVariant StationListModel::data(const QModelIndex& index, int role) const {
         return {};
     }
     const std::string_view line = Line(index.row());
-    const std::size_t shown = ShownPart(line).first;
+    const std::size_t shown = ShownBytes(line);
     QString text = QString::fromUtf8(line.data(), static_cast<qsizetype>(shown));
     if (shown < line.size()) {
         text += QChar(0x2026); // the ellipsis after a line cut short
@@ -109,7 +117,10 @@ StationList::StationList(QWidget& parent) : QListView(&parent), model_(this) {
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     // One row height for all: the view then lays out a million lines without measuring each.
     setUniformItemSizes(true);
-    setItemDelegate(new StationLineDelegate(this));
+    setItemDelegate(new StationLineDelegate(*this));
+    // The rows are as wide as the list, so there is nothing to scroll to sideways.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setTextElideMode(Qt::ElideNone);
     QFont font;
     font.setFamilies({"Courier New", "Liberation Mono", "DejaVu Sans Mono"});
     font.setStyleHint(QFont::TypeWriter);
@@ -126,6 +137,41 @@ StationList::StationList(QWidget& parent) : QListView(&parent), model_(this) {
             emit SelectedLineChanged();
         }
     });
+}
+
+int StationList::RowHeight() const {
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.features |= QStyleOptionViewItem::HasDisplay;
+    option.text = QStringLiteral("0");
+    return style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, {}, this).height();
+}
+
+bool StationList::Cut(const QModelIndex& index) const {
+    const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+    return fontMetrics().horizontalAdvance(index.data().toString()) + margins >
+           visualRect(index).width();
+}
+
+bool StationList::event(QEvent* event) {
+    if (event->type() != QEvent::Resize) {
+        return QListView::event(event);
+    }
+    // Like the classic list box, the list shrinks to the largest whole number of rows that fits
+    // the height it was given, so that no row shows cut in half. It does so before its scroll area
+    // lays out the rows, which then see the height it shrank to; a hidden list only learns its new
+    // height that way.
+    const int frame = 2 * frameWidth();
+    const int row = RowHeight();
+    const int whole = std::max(1, (height() - frame) / row) * row + frame;
+    if (whole == height()) {
+        return QListView::event(event);
+    }
+    const ui::TwipsRect placed = ui::TwipsGeometry(*this);
+    ui::PlaceTwips(*this, {placed.left, placed.top, placed.width,
+                           ui::RoundHalfEven(ui::PixelsToTwips(whole, ui::LogicalDpi(*this)))});
+    QResizeEvent shrunk(size(), static_cast<QResizeEvent*>(event)->oldSize());
+    return QListView::event(&shrunk);
 }
 
 std::optional<std::string> StationList::SelectedLine() const {

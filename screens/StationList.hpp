@@ -34,8 +34,6 @@ public:
 
     // The whole line, however much of it a row shows.
     std::string_view Line(int row) const;
-    // The length of the longest row as shown, in characters.
-    int WidestLine() const { return widest_; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -45,11 +43,12 @@ private:
     // The row of each file's first line.
     std::vector<int> firstRows_;
     int rows_ = 0;
-    int widest_ = 0;
 };
 
 // A list box of station lines: one line selected at a time, rows of one height, the lines in a
-// fixed-pitch font so that their columns stand under each other. Its model is its own.
+// fixed-pitch font so that their columns stand under each other. It shows whole rows only and no
+// horizontal scroll bar: a line longer than the list is cut at its right edge, and its tooltip
+// shows it whole. Its model is its own.
 class StationList : public QListView {
     Q_OBJECT
 
@@ -61,12 +60,18 @@ public:
     // The text of the selected line, if one is selected.
     std::optional<std::string> SelectedLine() const;
 
+    // The height of every row, in pixels.
+    int RowHeight() const;
+    // Whether the row shows less than its whole text.
+    bool Cut(const QModelIndex& index) const;
+
 signals:
     // The selection moved to another line, by a click or a key. Emptying the list emits nothing.
     void SelectedLineChanged();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     StationListModel model_;

@@ -5,6 +5,7 @@
 #include "shared/caption.hpp"
 #include "shared/center_form.hpp"
 #include "shared/color.hpp"
+#include "shared/edition.hpp"
 #include "shared/font.hpp"
 
 #include <QLabel>
@@ -44,11 +45,14 @@ void frmAboutGrid::Form_Load() {
     // The rule runs through the empty line between who made the program and how to reach the
     // maker, so the first two paragraphs must stay one line each.
     const std::string tool = std::string("   Written in C++ with Qt ") + qVersion() + ".";
+    const std::string edition = "   Made by KESTROW. This is version " +
+                                std::string(ui::EditionVersion()) + ", built on " +
+                                std::string(ui::BuildDate()) + ".";
     const std::string_view lines[] = {
         "",
         tool,
         "",
-        "   Made by KESTROW in 2003.",
+        edition,
         "",
         "   Please send comments, questions and reports of errors through the",
         "   project's issue tracker.",

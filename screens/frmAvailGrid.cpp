@@ -5,12 +5,16 @@
 #include "shared/caption.hpp"
 #include "shared/center_form.hpp"
 #include "shared/color.hpp"
+#include "shared/edition.hpp"
 #include "shared/font.hpp"
 
 #include <QApplication>
 #include <QLabel>
 #include <cstdint>
+#include <iterator>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace tessera {
 namespace {
@@ -38,15 +42,7 @@ constexpr std::string_view kProgsAvail1[] = {
     "            colours, and shows the colour with its number in hexadecimal and decimal.",
 };
 
-// The list goes on in the box below: the programs' versions and release dates.
-constexpr std::string_view kProgsAvail2[] = {
-    "",
-    "   Versions and release dates:",
-    "",
-    "      tessera  -  Version 1.0, released in 2003",
-    "      huescope  -  Version 1.0, released in 2003",
-};
-
+// The contact, signed in the year this edition was built.
 constexpr std::string_view kAuthorInfo[] = {
     "",
     "   Comments, questions, ideas for programs and reports of errors are",
@@ -56,7 +52,6 @@ constexpr std::string_view kAuthorInfo[] = {
     "   voice, CW and the digital modes.",
     "",
     "      73,",
-    "      KESTROW, 2003",
 };
 
 // The frame and the rule are placed at load, round the grey boxes where loading put them.
@@ -130,8 +125,17 @@ void frmAvailGrid::Form_Load() {
     linSeparator.SetEnds({left + 120, top + 1460}, {right - 120, top + 1460});
 
     ui::SetLabelCaption(lblProgsAvail1, FixedText(kProgsAvail1));
-    ui::SetLabelCaption(lblProgsAvail2, FixedText(kProgsAvail2));
-    ui::SetLabelCaption(lblAuthorInfo, FixedText(kAuthorInfo));
+    // The list goes on in the box below: this edition of the programs, built together.
+    const std::string edition = "Version " + std::string(ui::EditionVersion()) + ", built on " +
+                                std::string(ui::BuildDate());
+    const std::string tessera = "      tessera  -  " + edition;
+    const std::string huescope = "      huescope  -  " + edition;
+    const std::string_view progsAvail2[] = {"", "   This edition:", "", tessera, huescope};
+    ui::SetLabelCaption(lblProgsAvail2, FixedText(progsAvail2));
+    const std::string signature = "      KESTROW, " + std::string(ui::BuildDate().substr(0, 4));
+    std::vector<std::string_view> authorInfo(std::begin(kAuthorInfo), std::end(kAuthorInfo));
+    authorInfo.push_back(signature);
+    ui::SetLabelCaption(lblAuthorInfo, FixedText(authorInfo));
 }
 
 } // namespace tessera

@@ -305,6 +305,8 @@ frmBearing::frmBearing(Navigation& windows)
                  &local_.east, &distant_.north, &distant_.south, &distant_.west, &distant_.east,
                  &local_.list, &local_.button, &distant_.button, &distant_.list});
 
+    lblLocSelect.setAccessibleDescription("Which station the list below fills in");
+
     QMenu& mnuScreen = AddScreenMenu();
     ui::AddMenuItem(mnuScreen, "mnuOpenScreen", "&Opening Screen",
                     [this] { mnuOpenScreen_Click(); });

@@ -11,10 +11,15 @@ TESSERA_PACKAGES=(
     desktop-file-utils appstream       # checks of the menu entries and the AppStream metainfo
     file                               # the package's library dependencies, found by cpack
     groff-base                         # the check of tessera-cli's man page
+    libgps-dev                         # gpsd's client library, through which tessera-cli watches
+    gpsd gpsd-clients                  # a real gpsd for the watch's tests, started by gpsfake
     # The real-window test: an X server, typed keys, a window manager, and the accessibility bus
     # through which it reads the windows as a screen reader does.
     xvfb xdotool openbox
     dbus at-spi2-core python3-gi gir1.2-atspi-2.0
+    # The windows on Wayland: a compositor that runs headless and takes screenshots, and Qt's
+    # Wayland platform, which draws the title bars itself.
+    weston qt6-wayland
     poppler-utils                      # reading printed pages back in the tests
     # tessera-cli's maps: PROJ's projections, cairo's drawing with its PNG writer, found through
     # pkg-config; xmllint checks the SVG they write.

@@ -1,5 +1,6 @@
 #include "shared/command_line.hpp"
 
+#include "shared/edition.hpp"
 #include "shared/program_style.hpp"
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdio>
+#include <string_view>
 
 namespace tessera::ui {
 namespace {
@@ -55,7 +57,9 @@ QStringList ArgumentsOf(int argc, char* argv[]) {
 int RunProgram(int argc, char* argv[], const ProgramIdentity& program,
                const std::function<std::shared_ptr<void>()>& start) {
     QCoreApplication::setApplicationName(QString::fromUtf8(program.name));
-    QCoreApplication::setApplicationVersion(TESSERA_VERSION);
+    const std::string_view version = EditionVersion();
+    QCoreApplication::setApplicationVersion(
+        QString::fromUtf8(version.data(), static_cast<qsizetype>(version.size())));
     const QString name = QCoreApplication::applicationName();
 
     // Qt's options and their values are not known yet here: only a request for help or for the

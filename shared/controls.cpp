@@ -6,9 +6,13 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,10 +20,12 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QStringList>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <algorithm>
+#include <qdrawutil.h>
 #include <utility>
 
 namespace tessera::ui {
@@ -127,6 +133,131 @@ protected:
     }
 };
 
+// The labels of a window that have text selected.
+QList<QLabel*> SelectedLabels(const QWidget& window) {
+    QList<QLabel*> selected = window.findChildren<QLabel*>();
+    selected.removeIf([](const QLabel* label) { return !label->hasSelectedText(); });
+    return selected;
+}
+
+// A text box with the focus takes Ctrl+C for its own selection, also where it has none; then,
+// where an output label of its window has text selected, the key goes on to the window, which
+// copies that.
+class LeaveCopyToOutputs : public QObject {
+public:
+    static void Install() {
+        constexpr const char* kName = "leaveCopyToOutputs";
+        if (qApp->findChild<QObject*>(kName, Qt::FindDirectChildrenOnly) == nullptr) {
+            auto* filter = new LeaveCopyToOutputs(qApp);
+            filter->setObjectName(kName);
+            qApp->installEventFilter(filter);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::ShortcutOverride ||
+            !static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+            return false;
+        }
+        const auto* box = qobject_cast<QLineEdit*>(watched);
+        return box != nullptr && !box->hasSelectedText() &&
+               !SelectedLabels(*box->window()).isEmpty();
+    }
+
+private:
+    using QObject::QObject;
+};
+
+// Ctrl+C copies the text selected in an output label of the window. The labels take no focus, so
+// the key comes to the window.
+void CopySelectedOutputOn(QWidget& window) {
+    constexpr const char* kName = "copyOutput";
+    if (window.findChild<QShortcut*>(kName, Qt::FindDirectChildrenOnly) != nullptr) {
+        return;
+    }
+    auto* copy = new QShortcut(QKeySequence::Copy, &window);
+    copy->setObjectName(kName);
+    QObject::connect(copy, &QShortcut::activated, &window, [&window] {
+        for (const QLabel* label : SelectedLabels(window)) {
+            QGuiApplication::clipboard()->setText(label->selectedText());
+        }
+    });
+}
+
+// The labels of the screens. One whose text has a colour of its own keeps its border in the
+// window-text colour, as every bordered label draws it (the style would draw the border in the
+// text's colour too).
+class Label : public QLabel {
+public:
+    using QLabel::QLabel;
+
+    // The text can be selected with the mouse and copied, with Ctrl+C or the usual context menu of
+    // a text that can be read but not changed, while the label stays out of the focus: the focus
+    // stays where the computation left it. Selecting in one label gives up the selection in the
+    // others and in the focused text box, so that Ctrl+C copies the newest.
+    void MakeCopyable() {
+        copyable_ = true;
+        CopySelectedOutputOn(*window());
+        LeaveCopyToOutputs::Install();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QLabel::paintEvent(event);
+        if (frameShape() == QFrame::Box && foregroundRole() != QPalette::WindowText) {
+            QPainter painter(this);
+            qDrawPlainRect(&painter, rect(), palette().color(QPalette::WindowText), lineWidth());
+        }
+    }
+
+    void mousePressEvent(QMouseEvent* event) override {
+        if (copyable_) {
+            Selectable();
+            for (QLabel* other : SelectedLabels(*window())) {
+                if (other != this) {
+                    other->setSelection(0, 0);
+                }
+            }
+            if (auto* box = qobject_cast<QLineEdit*>(window()->focusWidget())) {
+                box->deselect();
+            }
+        }
+        QLabel::mousePressEvent(event);
+    }
+
+    void contextMenuEvent(QContextMenuEvent* event) override {
+        if (!copyable_) {
+            QLabel::contextMenuEvent(event);
+            return;
+        }
+        Selectable();
+        auto* menu = new QMenu(this);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        QAction* copy = menu->addAction(
+            "&Copy", this, [this] { QGuiApplication::clipboard()->setText(selectedText()); });
+        copy->setShortcut(QKeySequence::Copy);
+        copy->setEnabled(hasSelectedText());
+        menu->addSeparator();
+        QAction* all = menu->addAction(
+            "Select All", this, [this] { setSelection(0, static_cast<int>(text().size())); });
+        all->setShortcut(QKeySequence::SelectAll);
+        menu->popup(event->globalPos());
+    }
+
+private:
+    // The text is laid out for selecting only once the mouse first comes to it, which spares a
+    // window's start the text documents of its outputs; it is drawn the same either way.
+    void Selectable() {
+        if (!(textInteractionFlags() & Qt::TextSelectableByMouse)) {
+            setTextInteractionFlags(Qt::TextSelectableByMouse);
+            setFocusPolicy(Qt::NoFocus);
+        }
+    }
+
+    bool copyable_ = false;
+};
+
 } // namespace
 
 CommandButton::CommandButton(QWidget& parent) : QPushButton(&parent) {
@@ -165,14 +296,15 @@ void CommandButton::paintEvent(QPaintEvent*) {
 }
 
 QLabel& AddLabel(QWidget& parent, const LabelSpec& design) {
-    auto* label = new QLabel(&parent);
+    auto* label = new Label(&parent);
     Prepare(*label, design.name, design.rect, design.font);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setAlignment(AlignmentOf(design.align) | Qt::AlignTop);
     SetLabelCaption(*label, design.caption);
     if (design.foreColor) {
-        SetColor(*label, QPalette::WindowText, *design.foreColor);
+        SetColor(*label, QPalette::Text, *design.foreColor);
+        label->setForegroundRole(QPalette::Text);
     }
     if (design.backColor) {
         SetColor(*label, QPalette::Window, *design.backColor);
@@ -184,6 +316,9 @@ QLabel& AddLabel(QWidget& parent, const LabelSpec& design) {
     }
     // The shown text stays the label's accessible name; an output label says what it shows.
     label->setAccessibleDescription(Text(design.shows));
+    if (!design.shows.empty()) {
+        label->MakeCopyable();
+    }
     return *label;
 }
 

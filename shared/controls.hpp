@@ -55,7 +55,8 @@ struct LabelSpec {
     bool border = false;                         // a single line
     std::string_view shows = {}; // an output label: what it shows, for screen readers
 };
-// Labels break their text into lines at their width.
+// Labels break their text into lines at their width. The text of an output label can be selected
+// with the mouse and copied (Ctrl+C, or its context menu); it takes no focus.
 QLabel& AddLabel(QWidget& parent, const LabelSpec& design);
 
 // Draws a label's text, broken at its width as the label breaks it and aligned as the label

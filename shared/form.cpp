@@ -5,6 +5,7 @@
 #include "shared/layout.hpp"
 #include "shared/program_end.hpp"
 #include "shared/twips.hpp"
+#include "shared/window_title.hpp"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -129,6 +130,13 @@ void Form::SpreadControls(std::initializer_list<QWidget*> row) {
 
 void Form::FrameClosed() {
     EndProgram();
+}
+
+void Form::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowTitleChange) {
+        FitTitleToTitleBar(*this);
+    }
 }
 
 void Form::showEvent(QShowEvent* event) {

@@ -57,6 +57,8 @@ protected:
     void CenterControl(QWidget& control);
     void SpreadControls(std::initializer_list<QWidget*> row);
 
+    // A title is fitted to a title bar that centres it, so that it reads whole.
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -1,5 +1,7 @@
 #include "cli_process.hpp"
 
+#include "running_program.hpp"
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -7,40 +9,11 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
-#include <spawn.h>
 #include <sstream>
-#include <stdexcept>
 #include <sys/wait.h>
 #include <unistd.h>
 
-extern char** environ;
-
 namespace tessera::cli {
-
-namespace {
-
-struct Pipe {
-    std::array<int, 2> fd{-1, -1};
-    Pipe() {
-        if (::pipe2(fd.data(), O_CLOEXEC) != 0) {
-            throw std::runtime_error("pipe2 failed");
-        }
-    }
-    ~Pipe() {
-        CloseEnd(0);
-        CloseEnd(1);
-    }
-    Pipe(const Pipe&) = delete;
-    Pipe& operator=(const Pipe&) = delete;
-    void CloseEnd(int end) {
-        if (fd[end] >= 0) {
-            ::close(fd[end]);
-            fd[end] = -1;
-        }
-    }
-};
-
-} // namespace
 
 ProcessResult RunProgram(const std::vector<std::string>& args, std::string_view input) {
     // A program that stops reading must not end the test with SIGPIPE.
@@ -48,36 +21,7 @@ ProcessResult RunProgram(const std::vector<std::string>& args, std::string_view 
     Pipe in;
     Pipe out;
     Pipe err;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, in.fd[0], STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, out.fd[1], STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, err.fd[1], STDERR_FILENO);
-    // A spawned program starts with SIGPIPE at its default, as from a shell.
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    sigset_t defaults;
-    sigemptyset(&defaults);
-    sigaddset(&defaults, SIGPIPE);
-    posix_spawnattr_setsigdefault(&attributes, &defaults);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
-
-    std::vector<char*> argv;
-    std::string program = TESSERA_CLI_PROGRAM;
-    argv.push_back(program.data());
-    std::vector<std::string> copies(args);
-    for (std::string& arg : copies) {
-        argv.push_back(arg.data());
-    }
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    const int spawned =
-        posix_spawn(&pid, program.c_str(), &actions, &attributes, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    posix_spawnattr_destroy(&attributes);
-    if (spawned != 0) {
-        throw std::runtime_error("cannot start " + program);
-    }
+    const pid_t pid = Spawn(TESSERA_CLI_PROGRAM, args, {in.fd[0], out.fd[1], err.fd[1]});
     in.CloseEnd(0);
     out.CloseEnd(1);
     err.CloseEnd(1);

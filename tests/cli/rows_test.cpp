@@ -35,5 +35,23 @@ TEST(RowWriterTest, RowsOfEveryLengthComeOutWhole) {
     }
 }
 
+// Degrees round to 5 places, without a sign on the 0 a hair west or south of it.
+TEST(RowWriterTest, DegreesToFivePlaces) {
+    for (const Format format : {Format::Text, Format::Json}) {
+        std::string out;
+        RowWriter row(out, format, {});
+        for (const double degrees : {-72.708333333, 41.729166666, -0.000004, 0.000004, -180.0}) {
+            row.Degrees("d", degrees);
+        }
+        row.End();
+        if (format == Format::Text) {
+            EXPECT_EQ(out, "-72.70833\t41.72917\t0.00000\t0.00000\t-180.00000\n");
+        } else {
+            EXPECT_EQ(out, R"({"d":-72.70833,"d":41.72917,"d":0.00000,"d":0.00000,"d":-180.00000})"
+                           "\n");
+        }
+    }
+}
+
 } // namespace
 } // namespace tessera::cli

@@ -236,7 +236,8 @@ TEST_F(CoordinateScreens, CaptionsAndLooks) {
         const QColor expected =
             c.color == none ? QApplication::palette().color(QPalette::WindowText)
                             : QColor(c.color & 0xFF, (c.color >> 8) & 0xFF, (c.color >> 16) & 0xFF);
-        EXPECT_EQ(label.palette().color(QPalette::WindowText), expected) << c.name;
+        EXPECT_EQ(label.palette().color(label.foregroundRole()), expected)
+            << c.name << ": the colour the text is drawn in";
         EXPECT_EQ((label.alignment() & Qt::AlignHCenter) != 0, c.centred) << c.name;
     }
 

@@ -11,16 +11,20 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDate>
+#include <QDateTime>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QTest>
 #include <QWindow>
 #include <functional>
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tessera {
@@ -309,12 +313,46 @@ TEST_F(InformationScreens, TextsAsTheWindowsBuildThem) {
         EXPECT_TRUE(Find<QLabel>(avail, "lblProgsAvail2").text().contains(program)) << program;
     }
     const QString author = Find<QLabel>(avail, "lblAuthorInfo").text();
-    EXPECT_TRUE(author.contains("issue tracker") && author.endsWith("KESTROW, 2003"));
+    EXPECT_TRUE(author.contains("issue tracker") && author.contains("KESTROW, "));
 
     for (ui::Form* form : Forms()) {
         for (const QLabel* label : form->findChildren<QLabel*>()) {
             EXPECT_FALSE(label->text().endsWith("\n")) << label->objectName().toStdString();
         }
+    }
+}
+
+// The maker's year stands in the titles; the texts give this edition, of a Qt 6 program, with
+// the version of the titles and the day it was built, and claim no release or making in 2003.
+TEST_F(InformationScreens, TheTextsGiveThisEditionAndItsBuildDate) {
+    const QString aboutText = Find<QLabel>(about, "lblAboutNum").text();
+    const QRegularExpression built("This is version 1\\.0, built on (\\d{4}-\\d{2}-\\d{2})\\.");
+    const QRegularExpressionMatch match = built.match(aboutText);
+    ASSERT_TRUE(match.hasMatch()) << aboutText.toStdString();
+    EXPECT_EQ(Lines(about, "lblAboutNum")[3],
+              "   Made by KESTROW. This is version 1.0, built on " + match.captured(1) + ".")
+        << "one line, above the rule";
+    const QDate day = QDate::fromString(match.captured(1), Qt::ISODate);
+    EXPECT_TRUE(day.isValid());
+    EXPECT_GE(day, QDate(2020, 12, 8)) << "no earlier than Qt 6";
+    EXPECT_LE(day, QDateTime::currentDateTimeUtc().date()) << "the day of the build, not later";
+
+    const QStringList edition = Lines(avail, "lblProgsAvail2");
+    for (const char* program : {"tessera", "huescope"}) {
+        const QString line =
+            QString("      ") + program + "  -  Version 1.0, built on " + day.toString(Qt::ISODate);
+        EXPECT_TRUE(edition.contains(line)) << line.toStdString();
+    }
+    EXPECT_TRUE(Find<QLabel>(avail, "lblAuthorInfo")
+                    .text()
+                    .endsWith("KESTROW, " + QString::number(day.year())))
+        << "signed in the year of the build";
+
+    for (const auto& [form, label] : {std::pair<ui::Form*, const char*>{&about, "lblAboutNum"},
+                                      {&avail, "lblProgsAvail1"},
+                                      {&avail, "lblProgsAvail2"},
+                                      {&avail, "lblAuthorInfo"}}) {
+        EXPECT_FALSE(Find<QLabel>(*form, label).text().contains("2003")) << label;
     }
 }
 

@@ -14,7 +14,6 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QFontMetrics>
 #include <QLineEdit>
 #include <QProcess>
 #include <QRadioButton>
@@ -77,15 +76,14 @@ protected:
         return rows;
     }
 
-    // The rows not as wide as the text they show, which would be cut off.
-    std::vector<QString> RowsTooNarrow() const {
-        const QFontMetrics metrics(list.font());
+    // The rows not as wide as the list: every row is, whatever its line, and a line longer than
+    // the list is cut at its edge instead of widening the rows and scrolling sideways.
+    std::vector<QString> RowsNotAsWideAsTheList() const {
         std::vector<QString> narrow;
         for (int row = 0; row < list.Lines().rowCount(); ++row) {
             const QModelIndex index = list.Lines().index(row);
-            const QString text = index.data().toString();
-            if (list.visualRect(index).width() < metrics.horizontalAdvance(text)) {
-                narrow.push_back(text.left(60));
+            if (list.visualRect(index).width() != list.viewport()->width()) {
+                narrow.push_back(index.data().toString().left(60));
             }
         }
         return narrow;
@@ -97,11 +95,10 @@ protected:
         QTest::keyClick(&list, Qt::Key_Down);
     }
 
-    // Draws the list scrolled to its far right and bottom, where the longest and the last lines
-    // are.
-    void DrawFarCorner() const {
+    // Draws the list scrolled to its bottom, where the last lines are.
+    void DrawBottom() const {
         list.scrollToBottom();
-        list.horizontalScrollBar()->setValue(list.horizontalScrollBar()->maximum());
+        EXPECT_EQ(list.horizontalScrollBar()->maximum(), 0) << "nothing to scroll to sideways";
         EXPECT_FALSE(list.viewport()->grab().isNull());
     }
 
@@ -138,7 +135,7 @@ TEST_F(HostileStationFiles, AMillionLinesFillTheListWhileTheWindowGoesOnDrawing)
     EXPECT_TRUE(turnedWhileReading);
     ASSERT_TRUE(list.isVisible());
     ASSERT_EQ(list.Lines().rowCount(), 1'000'000);
-    DrawFarCorner();
+    DrawBottom();
     const QModelIndex last = list.Lines().index(999'999);
     EXPECT_TRUE(list.viewport()->rect().intersects(list.visualRect(last)));
 
@@ -193,8 +190,8 @@ TEST_F(HostileStationFiles, StrangeBytesGiveAListThatWorks) {
         EXPECT_EQ(Press(), std::vector<MessageBoxRequest>{});
         ASSERT_TRUE(list.isVisible());
         EXPECT_EQ(Rows(), c.rows);
-        EXPECT_EQ(RowsTooNarrow(), std::vector<QString>{});
-        DrawFarCorner();
+        EXPECT_EQ(RowsNotAsWideAsTheList(), std::vector<QString>{});
+        DrawBottom();
         PickFirstLine();
         EXPECT_EQ(Text("txtLocalLong"), c.longitude);
         EXPECT_EQ(Text("txtLocalLat"), c.latitude);
@@ -207,7 +204,7 @@ TEST_F(HostileStationFiles, StrangeBytesGiveAListThatWorks) {
     EXPECT_EQ(Press(), std::vector<MessageBoxRequest>{});
     const auto lines = SplitStationLines(DecodeStationText(junk)).size();
     EXPECT_EQ(list.Lines().rowCount(), static_cast<int>(lines));
-    DrawFarCorner();
+    DrawBottom();
     list.scrollToTop();
     EXPECT_FALSE(list.viewport()->grab().isNull());
     PickFirstLine();

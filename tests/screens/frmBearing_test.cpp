@@ -15,6 +15,8 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QHelpEvent>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -23,6 +25,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolTip>
 #include <QWindow>
 #include <algorithm>
 #include <filesystem>
@@ -153,6 +156,21 @@ protected:
         QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, line.center());
     }
 
+    // An open list stands centred under its heading, 5200 twips wide, and as high as the whole
+    // rows that fit into 1000 twips: no row shows cut.
+    static void ExpectListPlaced(const StationList& list) {
+        const TwipsRect placed = ui::TwipsGeometry(list);
+        EXPECT_EQ((TwipsRect{placed.left, placed.top, placed.width, 1000}),
+                  (TwipsRect{2462, 5800, 5200, 1000}))
+            << list.objectName().toStdString();
+        const int row = list.RowHeight();
+        const int shown = list.viewport()->height();
+        EXPECT_EQ(shown % row, 0) << "rows of " << row << " in " << shown << " pixels";
+        const double dpi = list.screen()->logicalDotsPerInch();
+        EXPECT_LE(placed.height, 1000);
+        EXPECT_GT(ui::PixelsToTwips(list.height() + row, dpi), 1000) << "a whole row more fits";
+    }
+
     // The height of the whole window, frame and menu bar included, in the twips of its pixels.
     int OuterHeightTwips() const {
         return static_cast<int>(
@@ -273,7 +291,7 @@ TEST_F(BearingScreen, Looks) {
     }
     const QLabel& local = Label("lblLocal");
     EXPECT_EQ(local.text(), "Local Station");
-    EXPECT_EQ(local.palette().color(QPalette::WindowText), QColor(0xFF, 0, 0));
+    EXPECT_EQ(local.palette().color(local.foregroundRole()), QColor(0xFF, 0, 0));
     EXPECT_EQ(local.palette().color(QPalette::Window), QColor(0x7F, 0xFF, 0x7F));
     EXPECT_EQ(local.frameShape(), QFrame::Box);
     for (const char* name : kBoxes) {
@@ -383,6 +401,11 @@ TEST_F(BearingScreen, TheLocalStationLabelStaysUntilTheScreenStartsAfresh) {
     Click("cmdComputeBearing");
     EXPECT_EQ(Outputs(), (std::vector<QString>{" 0", " 0", " 0"}));
     EXPECT_TRUE(Label("lblLocal").isVisible());
+    // Its border is drawn as the output boxes' borders beside it are, its text in red.
+    const QImage local = Label("lblLocal").grab().toImage();
+    const QImage bearing = Label("lblBearingOut").grab().toImage();
+    EXPECT_EQ(local.pixelColor(0, local.height() / 2), bearing.pixelColor(0, bearing.height() / 2));
+    EXPECT_NE(local.pixelColor(0, local.height() / 2), QColor(Qt::red));
 
     Type({{"txtLocalLat", "40"},
           {"txtLocalLong", "100"},
@@ -575,7 +598,7 @@ TEST_F(BearingScreen, AFileThatCannotBeReadOpensAnEmptyListWithItsMessage) {
         EXPECT_TRUE(Label("lblLocSelect").isVisible());
         EXPECT_EQ(ui::TwipsGeometry(Label("lblLocSelect")), (TwipsRect{2812, 5300, 4500, 300}));
         EXPECT_TRUE(List(c.list).isVisible()) << c.list;
-        EXPECT_EQ(ui::TwipsGeometry(List(c.list)), (TwipsRect{2462, 5800, 5200, 1000}));
+        ExpectListPlaced(List(c.list));
         EXPECT_EQ(List(c.list).Lines().rowCount(), 0) << c.list;
         EXPECT_FALSE(List(c.other).isVisible()) << c.other;
         EXPECT_EQ(Focus(), &button) << c.button << ": the focus stays on the button";
@@ -832,18 +855,41 @@ TEST_F(BearingScreen, AccentedNamesShowAndKeepTheirColumns) {
     EXPECT_TRUE(Option("optDistEast").isChecked());
 }
 
-TEST_F(BearingScreen, ALineLongerThanTheListScrollsSideways) {
+TEST_F(BearingScreen, ALineLongerThanTheListIsCutAtItsEdgeAndShowsWholeAsItsTooltip) {
     const std::string longer = kField + " (club hut, key at the farm)";
-    WriteLines("distant.txt", {longer});
+    WriteLines("distant.txt", {longer, kGreenwich});
     guitest::MessageBoxScript noMessage;
     Click("cmdDistantData");
-    WriteLines("distant.txt", {kGreenwich, ""});
-    Click("cmdDistantData"); // the rows take their size from one of the shorter lines
     StationList& list = List("lstDataDistant");
-    const QFontMetrics metrics(list.font());
-    const int needed = metrics.horizontalAdvance(QString::fromStdString(longer));
-    EXPECT_GE(list.visualRect(list.Lines().index(0)).width(), needed);
-    EXPECT_GT(list.horizontalScrollBar()->maximum(), 0);
+    ExpectListPlaced(list);
+    EXPECT_FALSE(list.horizontalScrollBar()->isVisible());
+    EXPECT_EQ(list.horizontalScrollBar()->maximum(), 0) << "nothing to scroll to sideways";
+    const QModelIndex cut = list.Lines().index(0);
+    EXPECT_EQ(list.visualRect(cut).width(), list.viewport()->width());
+    EXPECT_GT(QFontMetrics(list.font()).horizontalAdvance(QString::fromStdString(longer)),
+              list.viewport()->width());
+    EXPECT_EQ(guitest::CaptionFitProblems(form), std::vector<std::string>{})
+        << "the station columns still fit";
+
+    // Resting the mouse on a row that is cut shows it whole; on one that fits, nothing.
+    const auto tooltip = [&](int row) {
+        QToolTip::hideText();
+        EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+        const QPoint at = list.visualRect(list.Lines().index(row)).center();
+        QHelpEvent rest(QEvent::ToolTip, at, list.viewport()->mapToGlobal(at));
+        QApplication::sendEvent(list.viewport(), &rest);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    EXPECT_EQ(tooltip(0), QString::fromStdString(longer));
+    EXPECT_EQ(tooltip(1), QString());
+
+    // The keys go on as before: Right scrolls nothing, Down takes the cut line, whole.
+    list.setFocus(Qt::TabFocusReason);
+    QTest::keyClick(&list, Qt::Key_Right);
+    EXPECT_EQ(list.horizontalScrollBar()->value(), 0);
+    QTest::keyClick(&list, Qt::Key_Down);
+    EXPECT_EQ(Box("txtDistantLong").text(), "     8.5");
+    EXPECT_EQ(Box("txtDistantLat").text(), "   47.25");
 }
 
 TEST_F(BearingScreen, TheHeightsShowAndHideTheListArea) {

@@ -4,11 +4,17 @@
 #include "tests/shared/gui_test_support.hpp"
 
 #include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace tessera::ui {
@@ -80,6 +86,105 @@ TEST_F(Controls, LabelsShowTheirCaptionAndSayWhatTheyShow) {
     EXPECT_EQ(grid.lineWidth(), 1);
     EXPECT_TRUE(grid.alignment() & Qt::AlignHCenter);
     EXPECT_EQ(TwipsGeometry(grid), (TwipsRect{120, 480, 1200, 375}));
+}
+
+// A label in a colour of its own draws its text in it and its border as every other bordered
+// label draws it, in the window-text colour.
+TEST_F(Controls, AColouredLabelKeepsTheBorderOfTheOthers) {
+    QLabel& local = AddLabel(form.Client(), {.name = "lblLocal",
+                                             .caption = "Local Station",
+                                             .rect = {3300, 120, 1700, 360},
+                                             .font = ScreenFont(12, true),
+                                             .align = Align::Center,
+                                             .foreColor = 0x000000FF,
+                                             .backColor = 0x007FFF7F,
+                                             .border = true});
+    local.show();
+    const QImage image = local.grab().toImage();
+    const QColor windowText = form.palette().color(QPalette::WindowText);
+    const int middle = image.height() / 2;
+    for (const QPoint edge :
+         {QPoint(0, middle), QPoint(image.width() - 1, middle), QPoint(image.width() / 2, 0),
+          QPoint(image.width() / 2, image.height() - 1)}) {
+        EXPECT_EQ(image.pixelColor(edge), windowText) << edge.x() << "," << edge.y();
+    }
+    int red = 0;
+    for (int y = 1; y < image.height() - 1; ++y) {
+        for (int x = 1; x < image.width() - 1; ++x) {
+            red += image.pixelColor(x, y) == QColor(Qt::red) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(red, 20) << "the text is red";
+}
+
+// The text of an output label is selected with the mouse and copied with Ctrl+C or its context
+// menu, and the focus stays where it was: the label is no stop of the tab order either.
+TEST_F(Controls, OutputLabelsAreCopiedWithoutTakingTheFocus) {
+    QLabel& grid = Find<QLabel>(form, "lblGrid");
+    QLabel& other = AddLabel(form.Client(), {.name = "lblOther",
+                                             .caption = "FN31pr",
+                                             .rect = {3300, 480, 1200, 375},
+                                             .font = ScreenFont(12, true),
+                                             .align = Align::Center,
+                                             .backColor = 0x00D0FFFF,
+                                             .border = true,
+                                             .shows = "Another locator"});
+    other.show();
+    auto& box = Find<QLineEdit>(form, "txtLongDeg");
+    box.setFocus();
+    box.setText("112");
+    box.selectAll();
+    const auto drag = [](QLabel& label) {
+        const int y = label.height() / 2;
+        QTest::mousePress(&label, Qt::LeftButton, {}, QPoint(2, y));
+        QTest::mouseMove(&label, QPoint(label.width() / 2, y));
+        QTest::mouseMove(&label, QPoint(label.width() - 2, y));
+        QTest::mouseRelease(&label, Qt::LeftButton, {}, QPoint(label.width() - 2, y));
+    };
+    drag(grid);
+    EXPECT_EQ(grid.selectedText(), "DM33px");
+    EXPECT_EQ(QApplication::focusWidget(), &box) << "the focus stays in the box";
+    EXPECT_EQ(grid.focusPolicy(), Qt::NoFocus);
+    EXPECT_FALSE(box.hasSelectedText()) << "the newer selection replaces the box's";
+
+    // Ctrl+C copies the selection, from the box that has the focus and from any other control.
+    for (QWidget* focus : {static_cast<QWidget*>(&box),
+                           static_cast<QWidget*>(&Find<QRadioButton>(form, "optWest"))}) {
+        QGuiApplication::clipboard()->clear();
+        focus->setFocus();
+        QTest::keyClick(form.windowHandle(), Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), "DM33px")
+            << focus->objectName().toStdString();
+    }
+    // A box with a selection of its own copies that.
+    box.setFocus();
+    box.selectAll();
+    QTest::keyClick(form.windowHandle(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "112");
+    Find<QRadioButton>(form, "optWest").setFocus();
+
+    // A selection in another output label ends the first; its context menu copies it.
+    drag(other);
+    EXPECT_FALSE(grid.hasSelectedText());
+    QGuiApplication::clipboard()->clear();
+    QTimer::singleShot(0, [] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr) << "no context menu";
+        const QList<QAction*> items = menu->actions();
+        ASSERT_EQ(items.size(), 3);
+        EXPECT_EQ(items[0]->text(), "&Copy");
+        EXPECT_TRUE(items[0]->isEnabled());
+        EXPECT_TRUE(items[1]->isSeparator());
+        EXPECT_EQ(items[2]->text(), "Select All");
+        items[0]->trigger();
+        menu->close();
+    });
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5),
+                            other.mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(&other, &click);
+    EXPECT_TRUE(QTest::qWaitFor([] { return QGuiApplication::clipboard()->text() == "FN31pr"; }));
+    EXPECT_EQ(form.focusWidget(), &Find<QRadioButton>(form, "optWest"))
+        << "the window's focus stays where it was";
 }
 
 TEST_F(Controls, TextBoxesRefuseCharactersPastTheirMaximumLength) {

@@ -11,6 +11,7 @@
 #include <QListView>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
@@ -114,14 +115,27 @@ QRect OptionCaptionRect(const QRadioButton& option) {
     return option.style()->subElementRect(QStyle::SE_RadioButtonContents, &style, &option);
 }
 
-// Each line of a list must fit the row it is drawn in, with the row's margins, and the row the
-// list's visible width, so that no column of it is cut off.
+// A list shows whole rows only and never scrolls sideways. The station columns of each line (its
+// first 54 characters, the last of them the latitude's hemisphere letter) must fit the row they
+// are drawn in, with the row's margins, and the row the list's visible width; what a longer line
+// has beyond them may be cut off at the list's right edge.
 void CheckListLines(const QListView& list, std::vector<std::string>& problems) {
     const QAbstractItemModel* model = list.model();
     if (model == nullptr || model->rowCount() == 0) {
         return;
     }
+    const std::string name = list.objectName().toStdString();
     CheckFont(list, kReferenceFixedFont, problems);
+    const int rowHeight = list.visualRect(model->index(0, 0)).height();
+    const int shown = list.viewport()->height();
+    if (rowHeight <= 0 || shown % rowHeight != 0) {
+        problems.push_back(name + ": " + std::to_string(shown) + " pixels high, rows of " +
+                           std::to_string(rowHeight) + ": a row shows cut");
+    }
+    if (list.horizontalScrollBar()->maximum() != 0) {
+        problems.push_back(name + ": scrolls sideways");
+    }
+    constexpr qsizetype kStationColumns = 54;
     const int margins =
         2 * (list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1);
     const QFontMetrics metrics(list.font());
@@ -129,12 +143,11 @@ void CheckListLines(const QListView& list, std::vector<std::string>& problems) {
         const QModelIndex index = model->index(row, 0);
         const QRect drawn = list.visualRect(index);
         const int room = std::min(drawn.right() + 1, list.viewport()->width()) - drawn.left();
-        const QString line = index.data().toString();
+        const QString line = index.data().toString().left(kStationColumns);
         const int needed = metrics.horizontalAdvance(line) + margins;
         if (needed > room) {
-            problems.push_back(list.objectName().toStdString() + ": \"" + line.toStdString() +
-                               "\" needs " + std::to_string(needed) + " pixels, has " +
-                               std::to_string(room));
+            problems.push_back(name + ": \"" + line.toStdString() + "\" needs " +
+                               std::to_string(needed) + " pixels, has " + std::to_string(room));
         }
     }
 }

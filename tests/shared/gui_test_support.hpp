@@ -32,8 +32,9 @@ inline constexpr const char* kReferenceFixedFont = "Liberation Mono";
 // buttons: a caption shown in another font than the reference font, or one that does not fit
 // the room its control draws it in (line breaking and line spacing as the control does them).
 // The lines of its lists are checked the same way against the fixed-pitch reference font and the
-// width the list shows them in. Empty when all is well; controls without text (output labels
-// before a result, empty lists) are passed over.
+// width the list shows them in, as far as the station columns go, and a list must show whole rows
+// and not scroll sideways. Empty when all is well; controls without text (output labels before a
+// result, empty lists) are passed over.
 std::vector<std::string> CaptionFitProblems(const QWidget& window);
 
 // What is wrong with the lines (rules and frames) of a window: a line drawn through the text of a

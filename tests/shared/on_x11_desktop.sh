@@ -33,13 +33,7 @@ source "$(dirname "$0")/within.sh"
 # Xvfb picks a free display itself and writes its number, so parallel runs do not collide.
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb=$!
-x_server_settled() { [ -s "$work/display" ] || ! kill -0 "$xvfb" 2>/dev/null; }
-within 60 x_server_settled
-if [ ! -s "$work/display" ]; then
-    echo "SKIP: no X server can be started here. Xvfb said:"
-    cat "$work/xvfb.log"
-    exit 77
-fi
+started_or_skip "$xvfb" "X server" Xvfb "$work/xvfb.log" test -s "$work/display"
 DISPLAY=":$(head -n 1 "$work/display")"
 export DISPLAY
 x_server_answers() { xdotool getdisplaygeometry >/dev/null 2>&1; }
