@@ -5,8 +5,9 @@ set -eu
 cd "$(dirname "$0")/.."
 build="${1:-build-release}"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTESSERA_BUILD_BENCHMARKS=ON
-cmake --build "$build" -j 4 --target locator_bench bearing_bench station_file_bench log_bench
-for program in locator_bench bearing_bench station_file_bench; do
+cmake --build "$build" -j 4 --target locator_bench bearing_bench station_file_bench map_bench \
+    log_bench
+for program in locator_bench bearing_bench station_file_bench map_bench; do
     "$build/bench/$program" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 done
 # A log of 10^6 contacts takes seconds a run: three repetitions.

@@ -81,7 +81,8 @@ bool LogSession::Open() {
     } while (fd_ < 0 && errno == EINTR);
     if (fd_ < 0) {
         const int error = errno;
-        std::string message = "tessera-cli: cannot open ";
+        std::string message(MessagePrefix);
+        message += "cannot open ";
         message += Quoted(path);
         message += ": " + ErrorText(error) + "\n";
         err_.buffer() += message;
@@ -135,7 +136,7 @@ bool LogSession::Read(const std::function<void(const logbook::ContactRead&)>& co
 
 void LogSession::Message(std::string_view message) {
     std::string& err = err_.buffer();
-    err += "tessera-cli: ";
+    err += MessagePrefix;
     err += label_;
     err += ": ";
     AppendPrintable(err, message);

@@ -8,11 +8,22 @@
 
 namespace tessera::cli {
 
-namespace {
-
 bool IsOption(std::string_view arg) {
     return arg.size() >= 2 && arg[0] == '-' && !(arg[1] >= '0' && arg[1] <= '9') && arg[1] != '.';
 }
+
+std::optional<std::string_view> OptionValue(std::span<const std::string_view> args, std::size_t& i,
+                                            std::size_t equals) {
+    if (equals != std::string_view::npos) {
+        return args[i].substr(equals + 1);
+    }
+    if (i + 1 < args.size()) {
+        return args[++i];
+    }
+    return std::nullopt;
+}
+
+namespace {
 
 std::optional<Command> CommandNamed(std::string_view name) {
     if (name == "locator") {
@@ -68,7 +79,7 @@ UsageError Usage(std::string_view lead, std::string_view arg, std::string_view t
     return {message};
 }
 
-constexpr std::string_view Commands = "locator, position, bearing, log, grids or watch";
+constexpr std::string_view Commands = "locator, position, bearing, log, grids, watch or map";
 
 constexpr int MaxTimeout = 24 * 60 * 60;
 
@@ -212,23 +223,19 @@ Invocation ParseArguments(std::span<const std::string_view> args) {
             options.once = true;
             watchOnly = watchOnly.empty() ? arg : watchOnly;
         } else if (takesValue) {
-            std::string_view value;
-            if (equals != std::string_view::npos) {
-                value = arg.substr(equals + 1);
-            } else if (i + 1 < args.size()) {
-                value = args[++i];
-            } else {
+            const std::optional<std::string_view> value = OptionValue(args, i, equals);
+            if (!value) {
                 return Usage("option ", name, ValueNeeded(name));
             }
             if (watchValue) {
-                if (auto wrong = TakeWatchValue(options, name, value)) {
+                if (auto wrong = TakeWatchValue(options, name, *value)) {
                     return *wrong;
                 }
                 watchOnly = watchOnly.empty() ? name : watchOnly;
             } else if (name == "--precision") {
-                options.precision = PrecisionNamed(value);
+                options.precision = PrecisionNamed(*value);
                 if (!options.precision) {
-                    return Usage("--precision ", value,
+                    return Usage("--precision ", *value,
                                  ": a grid locator has 2, 4, 6, 8 or 10 characters");
                 }
             } else {
@@ -236,7 +243,7 @@ Invocation ParseArguments(std::span<const std::string_view> args) {
                                                      : name == "--home"     ? options.home
                                                      : name == "--stations" ? options.stations
                                                                             : options.writeAdif;
-                option = std::string(value);
+                option = std::string(*value);
             }
         } else {
             return Usage("unknown option ", arg);
@@ -293,6 +300,9 @@ Commands:
              log, as the VUCC award counts them, with the farthest contact
   watch      the locator of the GPS receiver, read through gpsd, and a new line
              each time it changes
+  map        a map, as SVG, PNG or PDF: the grid squares of a log worked and
+             confirmed, or the world centred on a station with the great-circle
+             paths to others ('tessera-cli map --help')
 
 Entries:
   A position (locator) is one of

@@ -4,6 +4,7 @@
 #include "cli/rows.hpp"
 #include "locator/grid_locator.hpp"
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
@@ -55,6 +56,16 @@ struct UsageError {
 };
 
 using Invocation = std::variant<Options, ShowHelp, ShowVersion, UsageError>;
+
+// Whether an argument is an option: "-" and a letter or a second "-". One that starts with "-"
+// and a digit or a point is a negative number.
+bool IsOption(std::string_view arg);
+
+// The value of the option args[i], which takes one: what follows its "=" (`equals` is where that
+// stands in a long option, npos when it has none), else the next argument, which `i` then moves
+// on to; nullopt when there is none.
+std::optional<std::string_view> OptionValue(std::span<const std::string_view> args, std::size_t& i,
+                                            std::size_t equals);
 
 // Reads the arguments after the program name. Options may stand anywhere before "--"; an
 // argument that starts with "-" and a digit or a point is a negative number, not an option.

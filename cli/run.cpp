@@ -4,15 +4,16 @@
 #include "cli/header_line.hpp"
 #include "cli/line_reader.hpp"
 #include "cli/log_commands.hpp"
+#include "cli/map_command.hpp"
 #include "cli/options.hpp"
 #include "cli/rows.hpp"
+#include "cli/station_lines.hpp"
 #include "cli/text.hpp"
 #include "cli/watch.hpp"
 #include "locator/station_file.hpp"
 #include "locator/station_file_messages.hpp"
 #include "locator/station_pick.hpp"
 
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -110,37 +111,21 @@ int Session::RunStandardInput() {
 }
 
 int Session::RunStationFile() {
-    const std::filesystem::path path(*options_.stations);
-    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
-    const StationFileResult file = LoadStationFile(folder, path.filename().native());
-    const auto* loaded = std::get_if<StationFileLines>(&file);
-    if (loaded == nullptr) {
-        std::string shown;
-        AppendPrintable(shown, *options_.stations);
-        Message(std::holds_alternative<FileMissing>(file) ? MissingFileMessage(shown)
-                                                          : UnreadableFileMessage(shown));
+    Answer<StationFileLines> file = ReadStationFile(*options_.stations);
+    if (const auto* refusal = std::get_if<Refusal>(&file)) {
+        Message(refusal->message);
         return Finish(WrongUsage);
     }
     Header({0, ""});
     long number = 0;
-    for (const std::string_view line : *loaded) {
+    for (const std::string_view line : std::get<StationFileLines>(file)) {
         const StationLine station = ParseStationLine(line);
-        std::string_view name = station.Name;
-        name = name.substr(0, name.find_last_not_of(' ') + 1);
-        const RowLabel label{++number, name};
-        // A letter other than these would leave the screen's hemisphere choice as it was, which a
-        // batch has not got.
-        if (station.Name.empty()) {
-            Refuse({"an empty line names no station"}, label);
-        } else if (station.LongitudeLetter != "W" && station.LongitudeLetter != "E") {
-            Refuse({"no longitude hemisphere W or E in column 42"}, label);
-        } else if (station.LatitudeLetter != "N" && station.LatitudeLetter != "S") {
-            Refuse({"the line does not end in a latitude hemisphere N or S"}, label);
+        const RowLabel label{++number, NameOf(station)};
+        const Answer<StationOfLine> named = StationOf(station);
+        if (const auto* refusal = std::get_if<Refusal>(&named)) {
+            Refuse(*refusal, label);
         } else {
-            const StationPick pick = ApplyStationLine(station, true, true);
-            const std::string_view fields[] = {pick.longitudeText, pick.west ? "W" : "E",
-                                               pick.latitudeText, pick.north ? "N" : "S"};
-            Compute(fields, label);
+            Compute(std::get<StationOfLine>(named).EntryFields(), label);
         }
         if (out_.error() != 0) {
             break;
@@ -209,7 +194,7 @@ void Session::Header(const RowLabel& label) {
 
 void Session::Message(std::string_view message, const RowLabel& label) {
     std::string& err = err_.buffer();
-    err += Program;
+    err += MessagePrefix;
     if (label.name) {
         AppendPrintable(err, *options_.stations);
         err += ": ";
@@ -247,19 +232,19 @@ int FinishOutputs(Output& results, Output& messages, int status,
 }
 
 int Run(std::span<const std::string_view> args, const Streams& streams) {
+    // A map takes options of its own and writes a file, not rows.
+    if (!args.empty() && args.front() == "map") {
+        return RunMap(args.subspan(1), streams);
+    }
     const Invocation invocation = ParseArguments(args);
     if (std::holds_alternative<ShowHelp>(invocation)) {
-        return streams.out.Write(HelpText()) == 0 ? AllComputed : WrongUsage;
+        return ShowText(streams, HelpText());
     }
     if (std::holds_alternative<ShowVersion>(invocation)) {
-        return streams.out.Write(VersionText()) == 0 ? AllComputed : WrongUsage;
+        return ShowText(streams, VersionText());
     }
     if (const auto* usage = std::get_if<UsageError>(&invocation)) {
-        std::string message(Program);
-        message += usage->message;
-        message += "\nTry 'tessera-cli --help'.\n";
-        streams.err.Write(message);
-        return WrongUsage;
+        return ReportMisuse(streams, usage->message, "tessera-cli --help");
     }
     const Options& options = std::get<Options>(invocation);
     if (options.command == Command::Log) {
@@ -273,6 +258,20 @@ int Run(std::span<const std::string_view> args, const Streams& streams) {
     }
     Session session(options, streams);
     return session.Run();
+}
+
+int ShowText(const Streams& streams, std::string_view text) {
+    return streams.out.Write(text) == 0 ? AllComputed : WrongUsage;
+}
+
+int ReportMisuse(const Streams& streams, std::string_view message, std::string_view help) {
+    std::string text(MessagePrefix);
+    text += message;
+    text += "\nTry '";
+    text += help;
+    text += "'.\n";
+    streams.err.Write(text);
+    return WrongUsage;
 }
 
 } // namespace tessera::cli

@@ -21,6 +21,9 @@ TESSERA_PACKAGES=(
     # Wayland platform, which draws the title bars itself.
     weston qt6-wayland
     poppler-utils                      # reading printed pages back in the tests
+    # tessera-cli's maps: PROJ's projections, cairo's drawing with its PNG writer, found through
+    # pkg-config; xmllint checks the SVG they write.
+    libproj-dev libcairo2-dev libpng-dev pkgconf libxml2-utils
     clang libclang-rt-14-dev llvm      # fuzz targets (libFuzzer), and symbolized crash reports
     libhamlib-dev                      # the peer library the benchmarks compare with
     valgrind                           # the start-up benchmark's instruction counts (callgrind)

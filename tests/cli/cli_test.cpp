@@ -402,9 +402,9 @@ TEST(CliTest, TextOutputStartsWithTheNamesOfItsColumns) {
 
 TEST(CliTest, UsageMistakesExitWithTwo) {
     ExpectRuns({
-        Misused({}, "no command given: locator, position, bearing, log, grids or watch"),
+        Misused({}, "no command given: locator, position, bearing, log, grids, watch or map"),
         Misused({"grid"},
-                "unknown command \"grid\": locator, position, bearing, log, grids or watch"),
+                "unknown command \"grid\": locator, position, bearing, log, grids, watch or map"),
         Misused({"locator", "--bogus"}, "unknown option \"--bogus\""),
         Misused({"locator", "--json=yes"}, "option \"--json\" takes no value"),
         Misused({"locator", "--stations"}, "option \"--stations\" needs a file"),

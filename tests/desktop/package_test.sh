@@ -82,12 +82,16 @@ done
 for example in local.txt distant.txt contacts.adi; do
     [ -f "$root/usr/share/doc/$package/$example" ] || fail "no example $example in usr/share/doc/$package"
 done
+[ -f "$root/usr/share/doc/$package/copyright" ] || fail "no copyright notes in usr/share/doc/$package"
+# The shores and borders tessera-cli draws its maps on, where it looks for them from usr/bin.
+[ -f "$root/usr/share/tessera/world.lines" ] || fail "no usr/share/tessera/world.lines"
 
 # Nothing else: no headers, libraries or test programs went into the package by mistake.
 while IFS= read -r file; do
     case "$file" in
         ./usr/bin/* | ./usr/share/applications/*.desktop | ./usr/share/icons/hicolor/*/apps/* | \
-            ./usr/share/metainfo/*.metainfo.xml | "./usr/share/doc/$package/"* | ./usr/share/man/*) ;;
+            ./usr/share/metainfo/*.metainfo.xml | "./usr/share/doc/$package/"* | ./usr/share/man/* | \
+            ./usr/share/tessera/world.lines) ;;
         *) fail "$file is not where a desktop package keeps its files" ;;
     esac
 done < <(cd "$root" && find . -type f)
