@@ -400,12 +400,7 @@ bool MapRun::TakeStationFile(std::vector<maps::MapStation>& targets) {
 }
 
 void MapRun::Message(std::string_view message) {
-    // Written at once, so that it stands in order with the log's own messages.
-    std::string& err = err_.buffer();
-    err += MessagePrefix;
-    err += message;
-    err += '\n';
-    err_.Flush();
+    SayAtOnce(err_, message);
 }
 
 int MapRun::Finish(int status) {

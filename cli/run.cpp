@@ -216,6 +216,14 @@ int Session::Finish(int status) {
 
 } // namespace
 
+void SayAtOnce(Output& messages, std::string_view message) {
+    std::string& text = messages.buffer();
+    text += MessagePrefix;
+    text += message;
+    text += '\n';
+    messages.Flush();
+}
+
 std::string ErrorText(int error) {
     return std::generic_category().message(error);
 }

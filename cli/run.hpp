@@ -23,8 +23,9 @@ struct Streams {
     ByteSink& err;
 };
 
-// What every message of the program starts with.
-inline constexpr std::string_view Program = "tessera-cli: ";
+// Writes one message, after the program's name, and hands it on at once, so that it stands in
+// order with the messages the program has already written.
+void SayAtOnce(Output& messages, std::string_view message);
 
 // What an error number means, as messages say it.
 std::string ErrorText(int error);

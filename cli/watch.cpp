@@ -213,11 +213,7 @@ std::optional<Ended> Watch::Show(const GpsdReport& report) {
 }
 
 void Watch::Say(std::string_view message) {
-    std::string& err = err_.buffer();
-    err += Program;
-    err += message;
-    err += '\n';
-    err_.Flush();
+    SayAtOnce(err_, message);
 }
 
 int Watch::Finish(int status) {
