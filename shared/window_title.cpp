@@ -20,6 +20,11 @@ constexpr int kTitlePixels = 14;
 constexpr int kFramePixels = 3;
 constexpr int kButtonsPixels = 77;
 
+// Whether the window's title bar centres the title, as Qt's own title bar on Wayland does.
+bool TitleBarCentresTitles() {
+    return QGuiApplication::platformName().startsWith("wayland");
+}
+
 } // namespace
 
 QString TitleThatFits(const QString& title, int room,
@@ -43,10 +48,6 @@ QString TitleThatFits(const QString& title, int room,
         --runLength;
     }
     return fitted;
-}
-
-bool TitleBarCentresTitles() {
-    return QGuiApplication::platformName().startsWith("wayland");
 }
 
 void FitTitleToTitleBar(QWidget& window) {

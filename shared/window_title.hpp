@@ -14,13 +14,10 @@ namespace tessera::ui {
 QString TitleThatFits(const QString& title, int room,
                       const std::function<int(const QString&)>& width);
 
-// Whether the window's title bar centres the title and cuts it at both ends where it is too long,
-// as Qt draws title bars itself on Wayland, so that a title spread out with blanks for a title
-// bar that starts it at its left edge (as X11 window managers do) loses both its ends.
-bool TitleBarCentresTitles();
-
-// Fits a window's title to its title bar where that centres titles (above), so that the title
-// reads whole; elsewhere leaves the title as it is.
+// Fits a window's title to its title bar where that centres the title and cuts it at both ends
+// where it is too long, as Qt draws title bars itself on Wayland, so that the title reads whole;
+// elsewhere (X11 window managers start the title at the left edge, as its blanks expect) leaves
+// the title as it is.
 void FitTitleToTitleBar(QWidget& window);
 
 } // namespace tessera::ui

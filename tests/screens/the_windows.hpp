@@ -10,7 +10,7 @@ namespace tessera::guitest {
 // each window made on its first use and kept to the end. A window that a test makes for itself
 // reaches the others through it.
 inline Windows& TheWindows() {
-    // Never destroyed: the windows must not outlive the application, which goes first.
+    // Never destroyed: the application goes first, and a window must not be torn down after it.
     static auto* const windows = new Windows(ProgramWindows());
     return *windows;
 }
