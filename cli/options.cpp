@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
 #include <cstddef>
 
 namespace tessera::cli {
@@ -61,17 +62,6 @@ std::string_view ValueNeeded(std::string_view name) {
     return name == "--precision" ? " needs a length: 2, 4, 6, 8 or 10" : " needs a file";
 }
 
-// A locator length as a user writes it: its digits alone.
-std::optional<LocatorPrecision> PrecisionNamed(std::string_view value) {
-    std::size_t characters = 0;
-    const char* const end = value.data() + value.size();
-    const auto read = std::from_chars(value.data(), end, characters);
-    if (read.ec != std::errc() || read.ptr != end) {
-        return std::nullopt;
-    }
-    return PrecisionOfLength(characters);
-}
-
 UsageError Usage(std::string_view lead, std::string_view arg, std::string_view tail = {}) {
     std::string message(lead);
     message += Quoted(arg);
@@ -92,6 +82,12 @@ std::optional<int> WholeNumber(std::string_view text, int low, int high) {
         return std::nullopt;
     }
     return value;
+}
+
+// A locator length as a user writes it: its digits alone.
+std::optional<LocatorPrecision> PrecisionNamed(std::string_view value) {
+    const std::optional<int> characters = WholeNumber(value, 0, INT_MAX);
+    return characters ? PrecisionOfLength(static_cast<std::size_t>(*characters)) : std::nullopt;
 }
 
 // Takes the value of watch's --gpsd or --timeout; the message when it is wrong.
