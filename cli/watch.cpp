@@ -12,7 +12,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <variant>
 
 namespace tessera::cli {
@@ -81,7 +80,7 @@ private:
 
 int Watch::Run() {
     if (!stop_.ready()) {
-        Say("cannot watch for Ctrl+C: " + std::generic_category().message(stop_.error()));
+        Say("cannot watch for Ctrl+C: " + ErrorText(stop_.error()));
         return Finish(WrongUsage);
     }
     // A status bar's --once gets the locator alone, without a line naming it.
