@@ -142,9 +142,10 @@ std::optional<UsageError> Conflict(const Options& options, std::string_view watc
         return UsageError{std::string(watchOnly) + " goes with watch only"};
     }
     if (options.command == Command::Log || options.command == Command::Grids) {
-        return LogConflict(options);
-    }
-    if (options.home || options.writeAdif || options.list) {
+        if (auto conflict = LogConflict(options)) {
+            return conflict;
+        }
+    } else if (options.home || options.writeAdif || options.list) {
         return UsageError{"--home, --list and --write-adif belong to log and grids"};
     }
     if (options.command == Command::Watch) {
@@ -167,7 +168,7 @@ std::optional<UsageError> Conflict(const Options& options, std::string_view watc
             return UsageError{"bearing --stations needs the local station with --from"};
         }
     }
-    if (options.from && options.command != Command::Bearing) {
+    if (options.from && options.command != Command::Bearing && options.command != Command::Log) {
         return UsageError{"--from gives the local station of bearing and log only"};
     }
     if (options.precision && options.command != Command::Locator &&

@@ -427,6 +427,11 @@ TEST(CliTest, UsageMistakesExitWithTwo) {
                 "--precision gives the length of the locators of locator and watch only"),
         Misused({"locator", "--centre", "0,0"},
                 "--centre gives the centre of position's squares only"),
+        // The log commands refuse them too, rather than pass over them.
+        Misused({"log", "--precision", "4", "contacts.adi"},
+                "--precision gives the length of the locators of locator and watch only"),
+        Misused({"grids", "--centre", "contacts.adi"},
+                "--centre gives the centre of position's squares only"),
         Misused({"position", "--centre=yes", "FN31"}, "option \"--centre\" takes no value"),
         Misused({"watch", "FN31"}, "watch takes no entries: \"FN31\""),
         Misused({"watch", "-"}, "watch takes no entries: \"-\""),
