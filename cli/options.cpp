@@ -249,6 +249,10 @@ Invocation ParseArguments(std::span<const std::string_view> args) {
     if (positional.empty()) {
         return UsageError{"no command given: " + std::string(Commands)};
     }
+    // A map is read by options of its own, which only the command's name standing first leads to.
+    if (positional.front() == "map") {
+        return UsageError{"map comes first, before its options: tessera-cli map [OPTION...]"};
+    }
     const auto command = CommandNamed(positional.front());
     if (!command) {
         return Usage("unknown command ", positional.front(), ": " + std::string(Commands));

@@ -405,6 +405,8 @@ TEST(CliTest, UsageMistakesExitWithTwo) {
         Misused({}, "no command given: locator, position, bearing, log, grids, watch or map"),
         Misused({"grid"},
                 "unknown command \"grid\": locator, position, bearing, log, grids, watch or map"),
+        Misused({"--no-header", "map", "--from", "FN31"},
+                "map comes first, before its options: tessera-cli map [OPTION...]"),
         Misused({"locator", "--bogus"}, "unknown option \"--bogus\""),
         Misused({"locator", "--json=yes"}, "option \"--json\" takes no value"),
         Misused({"locator", "--stations"}, "option \"--stations\" needs a file"),
