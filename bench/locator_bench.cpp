@@ -112,26 +112,16 @@ void BM_LocateStation(benchmark::State& state) {
 }
 BENCHMARK(BM_LocateStation);
 
-// A 10-character locator read, as the command line and the log readers read one: checked, its
-// corner and centre computed, its text written in the convention's case.
+// A locator read, as the command line and the log readers read one: checked, its corner and
+// centre computed, its text written in the convention's case; 6 and 10 characters.
 void BM_ReadLocator(benchmark::State& state) {
-    Cycle locators(RandomLocators(10));
+    Cycle locators(RandomLocators(static_cast<std::size_t>(state.range(0))));
     for (auto _ : state) {
         benchmark::DoNotOptimize(ReadLocator(locators.Next()));
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_ReadLocator);
-
-// The position alone, for a locator already checked.
-void BM_PositionOfLocator(benchmark::State& state) {
-    Cycle locators(RandomLocators());
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(PositionOfLocator(locators.Next()));
-    }
-    state.SetItemsProcessed(state.iterations());
-}
-BENCHMARK(BM_PositionOfLocator);
+BENCHMARK(BM_ReadLocator)->Arg(6)->Arg(10);
 
 #ifdef TESSERA_HAVE_HAMLIB
 void BM_HamlibLongLat2Locator(benchmark::State& state) {
@@ -175,9 +165,9 @@ int main(int argc, char** argv) {
             {"BM_LocatorOf", "BM_HamlibLongLat2Locator", "LocatorOf / Hamlib longlat2locator", 0.1},
             {"BM_LocateStation", "BM_HamlibLocator2LongLat/6",
              "LocateStation with its texts / Hamlib locator2longlat"},
-            {"BM_PositionOfLocator", "BM_HamlibLocator2LongLat/6",
-             "PositionOfLocator / Hamlib locator2longlat"},
-            {"BM_ReadLocator", "BM_HamlibLocator2LongLat/10",
+            {"BM_ReadLocator/6", "BM_HamlibLocator2LongLat/6",
+             "ReadLocator, 6 characters / Hamlib locator2longlat"},
+            {"BM_ReadLocator/10", "BM_HamlibLocator2LongLat/10",
              "ReadLocator, 10 characters / Hamlib locator2longlat"},
         });
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
 #include <cstddef>
 
 namespace tessera::cli {
@@ -61,17 +62,6 @@ std::string_view ValueNeeded(std::string_view name) {
     return name == "--precision" ? " needs a length: 2, 4, 6, 8 or 10" : " needs a file";
 }
 
-// A locator length as a user writes it: its digits alone.
-std::optional<LocatorPrecision> PrecisionNamed(std::string_view value) {
-    std::size_t characters = 0;
-    const char* const end = value.data() + value.size();
-    const auto read = std::from_chars(value.data(), end, characters);
-    if (read.ec != std::errc() || read.ptr != end) {
-        return std::nullopt;
-    }
-    return PrecisionOfLength(characters);
-}
-
 UsageError Usage(std::string_view lead, std::string_view arg, std::string_view tail = {}) {
     std::string message(lead);
     message += Quoted(arg);
@@ -92,6 +82,12 @@ std::optional<int> WholeNumber(std::string_view text, int low, int high) {
         return std::nullopt;
     }
     return value;
+}
+
+// A locator length as a user writes it: its digits alone.
+std::optional<LocatorPrecision> PrecisionNamed(std::string_view value) {
+    const std::optional<int> characters = WholeNumber(value, 0, INT_MAX);
+    return characters ? PrecisionOfLength(static_cast<std::size_t>(*characters)) : std::nullopt;
 }
 
 // Takes the value of watch's --gpsd or --timeout; the message when it is wrong.
@@ -146,9 +142,10 @@ std::optional<UsageError> Conflict(const Options& options, std::string_view watc
         return UsageError{std::string(watchOnly) + " goes with watch only"};
     }
     if (options.command == Command::Log || options.command == Command::Grids) {
-        return LogConflict(options);
-    }
-    if (options.home || options.writeAdif || options.list) {
+        if (auto conflict = LogConflict(options)) {
+            return conflict;
+        }
+    } else if (options.home || options.writeAdif || options.list) {
         return UsageError{"--home, --list and --write-adif belong to log and grids"};
     }
     if (options.command == Command::Watch) {
@@ -171,7 +168,7 @@ std::optional<UsageError> Conflict(const Options& options, std::string_view watc
             return UsageError{"bearing --stations needs the local station with --from"};
         }
     }
-    if (options.from && options.command != Command::Bearing) {
+    if (options.from && options.command != Command::Bearing && options.command != Command::Log) {
         return UsageError{"--from gives the local station of bearing and log only"};
     }
     if (options.precision && options.command != Command::Locator &&
@@ -251,6 +248,10 @@ Invocation ParseArguments(std::span<const std::string_view> args) {
     }
     if (positional.empty()) {
         return UsageError{"no command given: " + std::string(Commands)};
+    }
+    // A map is read by options of its own, which only the command's name standing first leads to.
+    if (positional.front() == "map") {
+        return UsageError{"map comes first, before its options: tessera-cli map [OPTION...]"};
     }
     const auto command = CommandNamed(positional.front());
     if (!command) {

@@ -10,14 +10,12 @@
 #include "cli/station_lines.hpp"
 #include "cli/text.hpp"
 #include "cli/watch.hpp"
-#include "locator/station_file.hpp"
-#include "locator/station_file_messages.hpp"
-#include "locator/station_pick.hpp"
+#include "locator/station_file_lines.hpp"
+#include "locator/station_line.hpp"
 
 #include <optional>
 #include <string>
 #include <system_error>
-#include <utility>
 #include <variant>
 #include <vector>
 

@@ -12,7 +12,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <variant>
 
 namespace tessera::cli {
@@ -61,7 +60,7 @@ public:
     int Run();
 
 private:
-    std::optional<Ended> Follow(GpsdConnection& connection, bool& greeted);
+    std::optional<Ended> Follow(GpsdConnection& connection, bool& answered);
     std::optional<Ended> OutOfReach(const std::string& why);
     std::optional<Ended> Show(const GpsdReport& report);
     void Say(std::string_view message);
@@ -81,7 +80,7 @@ private:
 
 int Watch::Run() {
     if (!stop_.ready()) {
-        Say("cannot watch for Ctrl+C: " + std::generic_category().message(stop_.error()));
+        Say("cannot watch for Ctrl+C: " + ErrorText(stop_.error()));
         return Finish(WrongUsage);
     }
     // A status bar's --once gets the locator alone, without a line naming it.
@@ -93,13 +92,13 @@ int Watch::Run() {
     while (!stop_.raised()) {
         auto opened = GpsdConnection::Open(options_.gpsd, deadline_);
         if (auto* connection = std::get_if<std::unique_ptr<GpsdConnection>>(&opened)) {
-            bool greeted = false;
-            if (auto ended = Follow(**connection, greeted)) {
+            bool answered = false;
+            if (auto ended = Follow(**connection, answered)) {
                 return Finish(ended->status);
             }
             // gpsd lost after it answered is tried again at once; out of reach, after the pause,
             // which grows while it stays away.
-            if (greeted) {
+            if (answered) {
                 pause = FirstPause;
                 continue;
             }
@@ -117,9 +116,12 @@ int Watch::Run() {
 }
 
 // Reads the connection's reports until gpsd goes away or does not answer as gpsd (nullopt, to
-// connect again), a stop signal comes, or the watch ends. `greeted` tells whether the peer
-// greeted as gpsd does.
-std::optional<Ended> Watch::Follow(GpsdConnection& connection, bool& greeted) {
+// connect again), a stop signal comes, or the watch ends. `answered` tells whether the peer
+// greeted as gpsd does and then answered the watch request (gpsd does so at once, with its
+// devices): a peer that hangs up after its greeting alone is out of reach like one that hangs up
+// at once, so that it is not tried again without a pause.
+std::optional<Ended> Watch::Follow(GpsdConnection& connection, bool& answered) {
+    bool greeted = false;
     for (;;) {
         switch (stop_.Wait(connection.fd(), deadline_)) {
         case StopSignals::Wake::Stopped:
@@ -137,19 +139,22 @@ std::optional<Ended> Watch::Follow(GpsdConnection& connection, bool& greeted) {
                 break;
             }
             const auto* report = std::get_if<GpsdReport>(&arrival);
-            if (!greeted) {
+            if (!answered) {
                 if (report == nullptr) {
                     return OutOfReach("it closed the connection at once");
                 }
-                if (!std::holds_alternative<Greeting>(*report)) {
-                    return OutOfReach("what answers there is not gpsd");
+                if (!greeted) {
+                    if (!std::holds_alternative<Greeting>(*report)) {
+                        return OutOfReach("what answers there is not gpsd");
+                    }
+                    greeted = true;
+                    continue;
                 }
-                greeted = true;
+                answered = true;
                 if (outOfReach_) {
                     Say("gpsd at " + where_ + " answers again");
                     outOfReach_ = false;
                 }
-                continue;
             }
             if (report == nullptr) {
                 if (options_.once) {

@@ -449,16 +449,16 @@ TEST_F(WatchTest, AHostThatDoesNotAnswerEndsOnceInTimeAndAStopSignalAnyWatch) {
     ::close(full.fd);
 }
 
-// A peer on the port that answers, but not as gpsd does, and hangs up: a web server, say.
+// A peer on the port that writes `answer` to every connection and hangs up: a web server, say,
+// or a daemon that greets as gpsd does and dies before it serves.
 class NotGpsd {
 public:
-    NotGpsd() : listener_(Listen(16)) {
-        server_ = std::jthread([this](std::stop_token stop) {
+    explicit NotGpsd(std::string answer) : listener_(Listen(16)) {
+        server_ = std::jthread([this, answer](std::stop_token stop) {
             while (!stop.stop_requested()) {
                 pollfd waiting{listener_.fd, POLLIN, 0};
                 if (::poll(&waiting, 1, 50) == 1) {
                     const int peer = ::accept4(listener_.fd, nullptr, nullptr, SOCK_CLOEXEC);
-                    const std::string_view answer = "HTTP/1.1 400 Bad Request\r\n\r\n";
                     [[maybe_unused]] const ssize_t put =
                         ::write(peer, answer.data(), answer.size());
                     ::close(peer);
@@ -481,12 +481,25 @@ private:
     std::jthread server_;
 };
 
-TEST_F(WatchTest, APeerThatIsNotGpsdIsSaidOnceAndTriedAgainLater) {
-    const NotGpsd peer;
-    port_ = peer.port();
-    ExpectOutOfReach("what answers there is not gpsd", SIGTERM);
-    // --once's try, and the watch's at once and 1 and 3 seconds later: not one after another.
-    EXPECT_LE(peer.connections(), 6);
+TEST_F(WatchTest, APeerThatDoesNotServeAsGpsdIsSaidOnceAndTriedAgainLater) {
+    const struct {
+        std::string answer;
+        std::string why;
+    } peers[] = {
+        {"HTTP/1.1 400 Bad Request\r\n\r\n", "what answers there is not gpsd"},
+        // gpsd's greeting, and the connection closed before the watch request is answered.
+        {R"({"class":"VERSION","release":"3.22","rev":"3.22","proto_major":3,"proto_minor":14})"
+         "\r\n",
+         "it closed the connection at once"},
+    };
+    for (const auto& p : peers) {
+        SCOPED_TRACE(p.why);
+        const NotGpsd peer(p.answer);
+        port_ = peer.port();
+        ExpectOutOfReach(p.why, SIGTERM);
+        // --once's try, and the watch's at once and 1 and 3 seconds later: not one after another.
+        EXPECT_LE(peer.connections(), 6);
+    }
 }
 
 } // namespace
