@@ -169,6 +169,12 @@ LocatorOutcome LocateStation(std::string_view typed) {
     return Located{std::move(upper.text), position, DescribePosition(position)};
 }
 
+Position PositionOfLocator(std::string_view text) {
+    const LocatorReading reading = ReadLocator(text);
+    const auto* square = std::get_if<GridSquare>(&reading);
+    return square != nullptr ? StationPosition(*square) : Position{};
+}
+
 StationTexts DescribePosition(Position position) {
     CoordinateTexts longitude = DescribeCoordinate(position.longitude);
     CoordinateTexts latitude = DescribeCoordinate(position.latitude);

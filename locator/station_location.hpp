@@ -66,6 +66,10 @@ LocatorOutcome LocateStation(std::string_view text);
 // adds no half unit.
 Position StationPosition(const GridSquare& square);
 
+// StationPosition of a typed locator: for a text LocateStation locates, the position it gives.
+// A text that is not a locator gives 0, 0.
+Position PositionOfLocator(std::string_view text);
+
 // The six texts of a position. Each coordinate's magnitude must be below 32768 degrees, which
 // every located position keeps far within.
 StationTexts DescribePosition(Position position);

@@ -180,6 +180,7 @@ TEST(ReadLocatorTest, SquaresAndSubsquaresAreWhatTheStationLocationScreenLocates
                         ASSERT_EQ(square != nullptr, expected != nullptr) << text;
                         if (expected != nullptr) {
                             ASSERT_EQ(StationPosition(*square), expected->position) << text;
+                            ASSERT_EQ(PositionOfLocator(expected->text), expected->position);
                             ++located;
                         }
                     }
@@ -199,6 +200,8 @@ TEST(ReadLocatorTest, TheStationLocationScreensPointIsACornerUpToTheSquareAndThe
     EXPECT_EQ(point("FN31pr"), (Position{-72.70833333333333, 41.729166666666664}));
     EXPECT_EQ(point("FN31pr45"), (Position{-72.7125, 41.73125}));
     EXPECT_EQ(point("FN31pr45ab"), (Position{-72.71649305555556, 41.729427083333334}));
+    // A text that is no locator has no point of its own.
+    EXPECT_EQ(PositionOfLocator("FN31p"), (Position{0, 0}));
 }
 
 } // namespace
