@@ -55,10 +55,8 @@ Answer<std::unique_ptr<AdifWriter>> AdifWriter::Create(const std::string& path, 
         ::umask(mask);
         mode = 0666 & ~mask;
     }
-    // Should the mode not take, the file keeps the owner-only mode it was made with.
-    if (::fchmod(fd, mode) != 0) {
-        mode = 0600;
-    }
+    // Should the mode not take, the file keeps the owner-only mode mkostemp made it with.
+    static_cast<void>(::fchmod(fd, mode));
     return std::unique_ptr<AdifWriter>(new AdifWriter(path, name.data(), fd));
 }
 

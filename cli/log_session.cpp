@@ -121,8 +121,7 @@ bool LogSession::Read(const std::function<void(const logbook::ContactRead&)>& co
         } else if (const auto* bytes = std::get_if<logbook::LogText>(&item)) {
             text(bytes->raw);
         } else {
-            records_ = std::get<logbook::LogEnd>(item).records;
-            if (records_ == 0) {
+            if (std::get<logbook::LogEnd>(item).records == 0) {
                 Message("the log holds no record");
                 faulty_ = true;
             }

@@ -132,7 +132,6 @@ void AdxReader::StartElement(std::string_view name) {
             recordDepth_ = depth_;
             recordOffset_ = FileOffset(EventIndex());
             recordStartBytes_ = EventBytes();
-            recordTextBytes_ = 0;
             fields_.Clear();
             emptyDistance_.reset();
         }
@@ -152,7 +151,6 @@ void AdxReader::Text(std::string_view text) {
     if (!inField_ || depth_ != recordDepth_ + 1 || fieldTooLong_) {
         return;
     }
-    recordTextBytes_ += text.size();
     if (text_.size() + text.size() > MaxRecordBytes) {
         fieldTooLong_ = true;
         Problem(fieldOffset_, "a field longer than " + std::to_string(MaxRecordBytes) +
