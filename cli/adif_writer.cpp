@@ -34,6 +34,10 @@ Answer<std::unique_ptr<AdifWriter>> AdifWriter::Create(const std::string& path, 
     if (exists && S_ISDIR(existing.st_mode)) {
         return Refused(path, "is a folder");
     }
+    // The new file would take the place of the device or pipe (/dev/stdout, a FIFO).
+    if (exists && !S_ISREG(existing.st_mode)) {
+        return Refused(path, "is not a regular file");
+    }
     const std::filesystem::path target(path);
     const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
     // A hidden name beside the file, which mkostemp completes.

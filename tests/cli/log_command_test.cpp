@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -297,6 +298,7 @@ TEST_F(LogFolder, WriteAdifNeverWritesOverTheLogItReads) {
     fs::create_symlink(input, folder_ / "link.adi");
     fs::create_hard_link(input, folder_ / "hard.adi");
     fs::create_directory(folder_ / "folder");
+    ASSERT_EQ(::mkfifo((folder_ / "pipe").c_str(), 0600), 0);
     const struct {
         std::string out;
         std::string why;
@@ -306,6 +308,7 @@ TEST_F(LogFolder, WriteAdifNeverWritesOverTheLogItReads) {
         {(folder_ / "hard.adi").string(), "is the log being read; write it to another file"},
         {(folder_ / "." / "log.adi").string(), "is the log being read; write it to another file"},
         {(folder_ / "folder").string(), "is a folder"},
+        {(folder_ / "pipe").string(), "is not a regular file"},
         {(folder_ / "missing" / "out.adi").string(), "No such file or directory"},
     };
     for (const auto& c : refused) {
@@ -316,7 +319,9 @@ TEST_F(LogFolder, WriteAdifNeverWritesOverTheLogItReads) {
         EXPECT_EQ(run.status, 2);
     }
     EXPECT_EQ(Bytes(input), log);
-    EXPECT_EQ(Files(), (std::vector<std::string>{"folder", "hard.adi", "link.adi", "log.adi"}));
+    EXPECT_EQ(Files(),
+              (std::vector<std::string>{"folder", "hard.adi", "link.adi", "log.adi", "pipe"}));
+    EXPECT_TRUE(fs::is_fifo(folder_ / "pipe"));
 }
 
 TEST_F(LogFolder, WriteAdifKeepsTheModeOfTheFileItReplaces) {
