@@ -194,9 +194,14 @@ TEST(LogCommandTest, MisusesAndFilesThatCannotBeRead) {
         {{"log", "/nonexistent/log.adi"},
          "cannot open \"/nonexistent/log.adi\": No such file or directory\n",
          2},
+        // Stations read as bearing --from reads them.
         {{"log", "--from", "FN3", "-"},
-         "standard input: --from: \"FN3\" has 3 characters: a grid locator has 2, 4, 6, 8 or 10 "
-         "(12 with GRIDSQUARE_EXT)\n",
+         "standard input: --from: local locator \"FN3\" has 3 characters: a grid locator has 2, "
+         "4, 6, 8 or 10 characters\n",
+         1},
+        {{"grids", "--home", "72.5 W 41.75 N", "-"},
+         "standard input: --home: expected one station (a locator, or LONG W|E LAT N|S), found 1 "
+         "field\n",
          1},
         {{"grids", "--home", "FN", "-"},
          "standard input: --home: a field of 2 characters is too coarse for a station\n",
