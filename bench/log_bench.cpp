@@ -4,11 +4,8 @@
 #include "cli/run.hpp"
 
 #include <benchmark/benchmark.h>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <unistd.h>
@@ -19,8 +16,6 @@
 // its time.
 namespace tessera::bench {
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr long Contacts = 1'000'000;
 constexpr std::size_t ReadPiece = 64 * 1024;

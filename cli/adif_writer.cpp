@@ -34,6 +34,10 @@ Answer<std::unique_ptr<AdifWriter>> AdifWriter::Create(const std::string& path, 
     if (exists && S_ISDIR(existing.st_mode)) {
         return Refused(path, "is a folder");
     }
+    // The new file would take the place of the device or pipe (/dev/stdout, a FIFO).
+    if (exists && !S_ISREG(existing.st_mode)) {
+        return Refused(path, "is not a regular file");
+    }
     const std::filesystem::path target(path);
     const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
     // A hidden name beside the file, which mkostemp completes.
@@ -55,10 +59,8 @@ Answer<std::unique_ptr<AdifWriter>> AdifWriter::Create(const std::string& path, 
         ::umask(mask);
         mode = 0666 & ~mask;
     }
-    // Should the mode not take, the file keeps the owner-only mode it was made with.
-    if (::fchmod(fd, mode) != 0) {
-        mode = 0600;
-    }
+    // Should the mode not take, the file keeps the owner-only mode mkostemp made it with.
+    static_cast<void>(::fchmod(fd, mode));
     return std::unique_ptr<AdifWriter>(new AdifWriter(path, name.data(), fd));
 }
 

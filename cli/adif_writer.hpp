@@ -16,7 +16,8 @@ namespace tessera::cli {
 class AdifWriter {
 public:
     // Refuses `path` when it is the file `inputFd` reads (the same file under any name, through
-    // symbolic or hard links) or a folder, and when no file can be made beside it.
+    // symbolic or hard links), a folder or anything else but a regular file, and when no file can
+    // be made beside it.
     static Answer<std::unique_ptr<AdifWriter>> Create(const std::string& path, int inputFd);
     ~AdifWriter();
     AdifWriter(const AdifWriter&) = delete;

@@ -5,6 +5,7 @@
 #include "cli/rows.hpp"
 #include "logbook/contact_path.hpp"
 
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>

@@ -2,7 +2,6 @@
 
 #include "cli/text.hpp"
 #include "locator/grid_locator.hpp"
-#include "logbook/grid.hpp"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -18,25 +17,22 @@ constexpr std::size_t ReadPiece = 64 * 1024;
 } // namespace
 
 Answer<NamedStation> ReadStation(std::string_view text) {
+    // Read as bearing --from reads its station.
     std::vector<std::string_view> fields;
     SplitFields(text, fields);
-    if (fields.size() == 1) {
-        logbook::GridReading reading = logbook::ReadLogGrid(fields[0]);
-        if (const auto* fault = std::get_if<logbook::GridFault>(&reading)) {
-            return Refusal{fault->reason};
-        }
-        const auto& grid = std::get<logbook::LogGrid>(reading);
-        if (!grid.square) {
-            return Refusal{"a field of 2 characters is too coarse for a station"};
-        }
-        return NamedStation{grid.centre, grid.text};
-    }
     Answer<FixedStation> fixed = FixStation(fields, Side::Local);
     if (auto* refusal = std::get_if<Refusal>(&fixed)) {
         return std::move(*refusal);
     }
-    const Position position = std::get<FixedStation>(fixed).position;
-    return NamedStation{position, LocatorOf(position, LocatorPrecision::Subsquare)};
+    const FixedStation& station = std::get<FixedStation>(fixed);
+    if (const auto* locator = std::get_if<GivenLocator>(&station.given)) {
+        std::string grid = std::get<GridSquare>(ReadLocator(locator->text)).text;
+        if (grid.size() == 2) {
+            return Refusal{"a field of 2 characters is too coarse for a station"};
+        }
+        return NamedStation{station.position, std::move(grid)};
+    }
+    return NamedStation{station.position, LocatorOf(station.position, LocatorPrecision::Subsquare)};
 }
 
 LogSession::LogSession(const Options& options, const Streams& streams)
@@ -121,8 +117,7 @@ bool LogSession::Read(const std::function<void(const logbook::ContactRead&)>& co
         } else if (const auto* bytes = std::get_if<logbook::LogText>(&item)) {
             text(bytes->raw);
         } else {
-            records_ = std::get<logbook::LogEnd>(item).records;
-            if (records_ == 0) {
+            if (std::get<logbook::LogEnd>(item).records == 0) {
                 Message("the log holds no record");
                 faulty_ = true;
             }

@@ -64,8 +64,6 @@ public:
     int Finish();
     int Finish(int status);
 
-    const Options& options() const { return options_; }
-
 private:
     bool Open();
 
@@ -77,7 +75,6 @@ private:
     int fd_ = -1;
     bool ownsFd_ = false;
     bool faulty_ = false;
-    long records_ = 0;
     std::optional<NamedStation> station_;
     logbook::LogReader reader_;
 };

@@ -309,6 +309,9 @@ AdiReader::Segment AdiReader::ReadSegment() {
     const std::size_t size = buffer_.size();
     for (;;) {
         const std::size_t at = NextTag(buffer_, pos);
+        if (!sawTag) {
+            segment.firstTag = at;
+        }
         if (!sawNul) {
             // The text between two specifiers is a blank or a line break, mostly: looked at byte
             // by byte.
@@ -337,10 +340,7 @@ AdiReader::Segment AdiReader::ReadSegment() {
         }
         const bool marker = SameNoCase(tag.name, "EOR") || SameNoCase(tag.name, "EOH");
         // A tag without data (<EOF>, <APP_LoTW_EOF>) starts no record.
-        if (!sawTag && (marker || tag.length >= 0)) {
-            sawTag = true;
-            segment.firstTag = at;
-        }
+        sawTag = sawTag || marker || tag.length >= 0;
         if (marker) {
             segment.kind = SameNoCase(tag.name, "EOR") ? Segment::Record : Segment::Header;
             segment.end = tag.end;
@@ -443,11 +443,25 @@ RecordItem AdiReader::Next() {
     };
     switch (segment.kind) {
     case Segment::NeedMore: {
-        const std::size_t pending = buffer_.size() - start_;
-        if (pending <= MaxRecordBytes) {
+        if (buffer_.size() - segment.firstTag <= MaxRecordBytes) {
+            if (segment.firstTag - start_ > MaxRecordBytes) {
+                // A long run of text before the next record (blanks, NUL bytes) is no record's
+                // and goes out now, rather than be held until the record ends.
+                const std::uint64_t recordAt = OffsetOf(segment.firstTag);
+                for (auto& [offset, message] : segmentProblems_) {
+                    if (offset < recordAt) {
+                        ready_.push_back(LogProblem{{found_ + 1, offset}, std::move(message)});
+                    }
+                }
+                segmentProblems_.clear();
+                ready_.push_back(LogText{Pending(segment.firstTag)});
+                start_ = segment.firstTag;
+                retryAt_ = 0;
+                return Next();
+            }
             // Read again once the buffer has doubled, so that a long record is not read anew
             // for every small piece, and at the latest once it may be too long.
-            retryAt_ = start_ + std::min(2 * pending, MaxRecordBytes) + 1;
+            retryAt_ = std::min(2 * buffer_.size() - start_, segment.firstTag + MaxRecordBytes) + 1;
             return NeedInput{};
         }
         ++found_;
@@ -460,7 +474,7 @@ RecordItem AdiReader::Next() {
         return Next();
     }
     case Segment::Record:
-        if (segment.end - start_ > MaxRecordBytes) {
+        if (segment.end - segment.firstTag > MaxRecordBytes) {
             ++found_;
             ++skipped_;
             segmentProblems_.clear();

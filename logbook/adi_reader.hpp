@@ -74,6 +74,9 @@ private:
     struct Segment {
         enum Kind { NeedMore, Record, Header, Unfinished, Text } kind = NeedMore;
         std::size_t end = 0;
+        // Where the record begins: its first specifier, or, while none has come, where the
+        // reading stopped. The text before it belongs to no record, and its length is not the
+        // record's.
         std::size_t firstTag = 0;
         std::optional<DistanceSlot> distance;
         // The specifier whose data ran past the end of the file, if one did.

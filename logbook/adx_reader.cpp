@@ -132,7 +132,6 @@ void AdxReader::StartElement(std::string_view name) {
             recordDepth_ = depth_;
             recordOffset_ = FileOffset(EventIndex());
             recordStartBytes_ = EventBytes();
-            recordTextBytes_ = 0;
             fields_.Clear();
             emptyDistance_.reset();
         }
@@ -152,7 +151,6 @@ void AdxReader::Text(std::string_view text) {
     if (!inField_ || depth_ != recordDepth_ + 1 || fieldTooLong_) {
         return;
     }
-    recordTextBytes_ += text.size();
     if (text_.size() + text.size() > MaxRecordBytes) {
         fieldTooLong_ = true;
         Problem(fieldOffset_, "a field longer than " + std::to_string(MaxRecordBytes) +
@@ -326,7 +324,18 @@ RecordItem AdxReader::Next() {
             }
             return LogEnd{read_, skipped_};
         }
-        if (inRecord_ && fed_ - emitted_ > MaxRecordBytes && !overlong_) {
+        if (!inRecord_ && fed_ - emitted_ > MaxRecordBytes) {
+            // A long run of text between records (a header, blanks) is no record's: it goes out
+            // now, all but a tag the parser may not have finished.
+            const std::size_t tag = window_.rfind('<', fed_ - 1);
+            const std::size_t keep = tag == std::string::npos || tag < emitted_ ? fed_ : tag;
+            if (keep > emitted_) {
+                ready_.push_back(LogText{Window(emitted_, keep)});
+                emitted_ = keep;
+                continue;
+            }
+        }
+        if (inRecord_ && windowOffset_ + fed_ - recordOffset_ > MaxRecordBytes && !overlong_) {
             // The record's bytes go out as they come; the record will be skipped.
             overlong_ = true;
         }

@@ -93,7 +93,6 @@ private:
     std::uint64_t fieldOffset_ = 0;
     std::size_t fieldStartBytes_ = 0;
     std::string text_;
-    std::size_t recordTextBytes_ = 0;
     // An empty DISTANCE element of the record, from and to as file offsets.
     std::optional<std::pair<std::uint64_t, std::uint64_t>> emptyDistance_;
 

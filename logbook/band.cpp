@@ -2,11 +2,7 @@
 
 #include "logbook/ascii.hpp"
 
-#include <algorithm>
-
 namespace tessera::logbook {
-
-namespace {} // namespace
 
 std::optional<CountBand> BandNamed(std::string_view name) {
     for (std::size_t i = 0; i < Bands.size(); ++i) {

@@ -9,10 +9,9 @@
 namespace tessera::logbook {
 
 // The short and the long path of a contact, as the bearing calculator computes them between the
-// middles of its squares: from the log's
-// own station (its MY_GRIDSQUARE, else MY_VUCC_GRIDS) or, where the record has neither, from
-// `from`, to the station worked (its GRIDSQUARE, else VUCC_GRIDS). None when either end is
-// unknown; a 2-character grid places no end.
+// middles of its squares: from the log's own station (its MY_GRIDSQUARE, else MY_VUCC_GRIDS) or,
+// where the record has neither, from `from`, to the station worked (its GRIDSQUARE, else
+// VUCC_GRIDS). None when either end is unknown; a 2-character grid places no end.
 std::optional<BearingPaths> ContactPaths(const Contact& contact,
                                          const std::optional<Position>& from);
 

@@ -28,8 +28,6 @@ std::vector<Grid4> GridSet::Sorted() const {
 
 GridTally::GridTally(std::optional<Position> home) : home_(home) {}
 
-GridTally::~GridTally() = default;
-
 TallyOutcome GridTally::Add(const Contact& contact) {
     if (!contact.date) {
         return NoDate{};

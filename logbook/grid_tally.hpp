@@ -76,9 +76,6 @@ class GridTally {
 public:
     // `home` is where the award's circle is drawn around; without one, no contact is outside.
     explicit GridTally(std::optional<Position> home = std::nullopt);
-    GridTally(GridTally&&) noexcept = default;
-    GridTally& operator=(GridTally&&) noexcept = default;
-    ~GridTally();
 
     TallyOutcome Add(const Contact& contact);
     // The bands with at least one contact counted, in band order: the bands from the lowest up,

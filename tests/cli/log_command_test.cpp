@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -193,9 +194,14 @@ TEST(LogCommandTest, MisusesAndFilesThatCannotBeRead) {
         {{"log", "/nonexistent/log.adi"},
          "cannot open \"/nonexistent/log.adi\": No such file or directory\n",
          2},
+        // Stations read as bearing --from reads them.
         {{"log", "--from", "FN3", "-"},
-         "standard input: --from: \"FN3\" has 3 characters: a grid locator has 2, 4, 6, 8 or 10 "
-         "(12 with GRIDSQUARE_EXT)\n",
+         "standard input: --from: local locator \"FN3\" has 3 characters: a grid locator has 2, "
+         "4, 6, 8 or 10 characters\n",
+         1},
+        {{"grids", "--home", "72.5 W 41.75 N", "-"},
+         "standard input: --home: expected one station (a locator, or LONG W|E LAT N|S), found 1 "
+         "field\n",
          1},
         {{"grids", "--home", "FN", "-"},
          "standard input: --home: a field of 2 characters is too coarse for a station\n",
@@ -297,6 +303,7 @@ TEST_F(LogFolder, WriteAdifNeverWritesOverTheLogItReads) {
     fs::create_symlink(input, folder_ / "link.adi");
     fs::create_hard_link(input, folder_ / "hard.adi");
     fs::create_directory(folder_ / "folder");
+    ASSERT_EQ(::mkfifo((folder_ / "pipe").c_str(), 0600), 0);
     const struct {
         std::string out;
         std::string why;
@@ -306,6 +313,7 @@ TEST_F(LogFolder, WriteAdifNeverWritesOverTheLogItReads) {
         {(folder_ / "hard.adi").string(), "is the log being read; write it to another file"},
         {(folder_ / "." / "log.adi").string(), "is the log being read; write it to another file"},
         {(folder_ / "folder").string(), "is a folder"},
+        {(folder_ / "pipe").string(), "is not a regular file"},
         {(folder_ / "missing" / "out.adi").string(), "No such file or directory"},
     };
     for (const auto& c : refused) {
@@ -316,7 +324,9 @@ TEST_F(LogFolder, WriteAdifNeverWritesOverTheLogItReads) {
         EXPECT_EQ(run.status, 2);
     }
     EXPECT_EQ(Bytes(input), log);
-    EXPECT_EQ(Files(), (std::vector<std::string>{"folder", "hard.adi", "link.adi", "log.adi"}));
+    EXPECT_EQ(Files(),
+              (std::vector<std::string>{"folder", "hard.adi", "link.adi", "log.adi", "pipe"}));
+    EXPECT_TRUE(fs::is_fifo(folder_ / "pipe"));
 }
 
 TEST_F(LogFolder, WriteAdifKeepsTheModeOfTheFileItReplaces) {

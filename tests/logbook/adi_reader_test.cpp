@@ -148,6 +148,27 @@ TEST(AdiReaderTest, ARecordLongerThanTheReaderKeepsIsSkippedUpToItsEnd) {
     EXPECT_EQ(log.bytes, input);
 }
 
+TEST(AdiReaderTest, TextBeforeARecordIsNotPartOfItsLength) {
+    // Blanks that with the record after them pass the bound, and runs of them (the header's text
+    // too) longer than a record may be: no record is lost or skipped.
+    const std::string near(MaxRecordBytes - 8, ' ');
+    const std::string far(3 * MaxRecordBytes, ' ');
+    const std::string input =
+        far + "<EOH><CALL:4>W1AW<EOR>" + near + "<CALL:4>K1AB<EOR>" + far + "<CALL:4>N1CD<EOR>";
+    const std::size_t second = far.size() + 22 + near.size();
+    const std::size_t third = second + 17 + far.size();
+    for (const std::size_t piece : {std::size_t{65536}, input.size()}) {
+        SCOPED_TRACE(piece);
+        const ReadLog log = ReadWhole(input, piece);
+        EXPECT_EQ(log.transcript,
+                  (std::vector<std::string>{"record 1 @" + std::to_string(far.size() + 5) + " W1AW",
+                                            "record 2 @" + std::to_string(second) + " K1AB",
+                                            "record 3 @" + std::to_string(third) + " N1CD",
+                                            "end 3 read, 0 skipped"}));
+        EXPECT_EQ(log.bytes, input);
+    }
+}
+
 TEST(AdiReaderTest, TheDistanceGoesBeforeTheEndOrInPlaceOfAnEmptyOne) {
     const ReadLog log =
         ReadWhole("<CALL:4>W1AW <EOR>\n<CALL:4>K1AB<DISTANCE:0><EOR><DISTANCE:3>123<EOR>");

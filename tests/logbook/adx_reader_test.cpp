@@ -126,5 +126,26 @@ TEST(AdxReaderTest, ARecordLongerThanTheReaderKeepsIsSkipped) {
     EXPECT_EQ(log.bytes, input);
 }
 
+TEST(AdxReaderTest, TextBetweenRecordsIsNotPartOfTheirLength) {
+    // Blanks that with the record after them, which the parser takes in several pieces, pass the
+    // bound, and a run of them longer than a record may be: no record is skipped.
+    const std::string near(MaxRecordBytes - 8, ' ');
+    const std::string far(3 * MaxRecordBytes, ' ');
+    const std::string notes = "<NOTES>" + std::string(100'000, 'x') + "</NOTES>";
+    const std::string input =
+        Adx("<RECORD><CALL>W1AW</CALL></RECORD>" + near + "<RECORD>" + notes +
+            "<CALL>K1AB</CALL></RECORD>" + far + "<RECORD><CALL>N1CD</CALL></RECORD>");
+    for (const std::size_t piece : {std::size_t{65536}, input.size()}) {
+        SCOPED_TRACE(piece);
+        const ReadLog log = ReadWhole(input, piece);
+        EXPECT_EQ(log.transcript,
+                  (std::vector<std::string>{"record 1 " + At(input, "<RECORD>") + " W1AW",
+                                            "record 2 " + At(input, "<RECORD>", 2) + " K1AB",
+                                            "record 3 " + At(input, "<RECORD>", 3) + " N1CD",
+                                            "end 3 read, 0 skipped"}));
+        EXPECT_EQ(log.bytes, input);
+    }
+}
+
 } // namespace
 } // namespace tessera::logbook
