@@ -17,8 +17,8 @@ NAMES = "|".join(MASKED + [name + "_INTL" for name in MASKED])
 # A specifier, also one that has lost its angle brackets and stands right after a value (as in a
 # hostile log); a name after an underscore is part of another field's (SAT_NAME).
 SPECIFIER = re.compile(rb"(?i)(?<!_)(" + NAMES.encode() + rb"):(\d+)(?::[A-Za-z])?>?")
-# Free text of a header that names a person.
-HEADER_NAMES = [b"G. Scott Davis"]
+# Free text of a header that names a person: the rest of a "Written by" line.
+HEADER_NAME = re.compile(rb"(?m)^Written by ([^\r\n]*)")
 
 
 def mask(byte):
@@ -45,11 +45,8 @@ def anonymize(data):
             while at < len(data) and 0x80 <= data[at] < 0xC0:
                 at += 1
             characters += 1
-    for name in HEADER_NAMES:
-        start = out.find(name)
-        while start >= 0:
-            out[start:start + len(name)] = bytes(mask(b) for b in name)
-            start = out.find(name, start + 1)
+    for match in HEADER_NAME.finditer(data):
+        out[match.start(1):match.end(1)] = bytes(mask(b) for b in match.group(1))
     return bytes(out)
 
 
