@@ -303,14 +303,15 @@ void DrawGridMap(const GridLayout& layout, const WorldLines& world, Canvas& canv
                                          : Stroke(SquareLineColour, 0.05 * unit));
     }
     for (const GridLabel& label : layout.labels) {
+        // At the size the layout fitted the text to.
         canvas.Text(
             label.at, label.text,
             label.field
-                ? TextStyle(1.7 * unit, FieldLabelColour)
+                ? TextStyle(label.size, FieldLabelColour)
                       .Bold()
                       .Halo(0.25 * unit)
                       .Aligned(Align::Middle, Align::Middle)
-                : TextStyle(1.0 * unit, SquareLabelColour).Aligned(Align::Middle, Align::Middle));
+                : TextStyle(label.size, SquareLabelColour).Aligned(Align::Middle, Align::Middle));
     }
     if (layout.homeAt) {
         canvas.FillCircle(*layout.homeAt, 0.95 * unit, White);
