@@ -1,5 +1,7 @@
 #include "maps/grid_map.hpp"
 
+#include "locator/grid_locator.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -65,33 +67,17 @@ std::string LocatorOfCell(GridCell cell) {
 }
 
 std::optional<GeoBox> AreaOfLocator(std::string_view locator) {
-    const auto letter = [](char c) {
-        const char upper = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-        return upper >= 'A' && upper <= 'R' ? std::optional<int>(upper - 'A') : std::nullopt;
-    };
-    const auto digit = [](char c) {
-        return c >= '0' && c <= '9' ? std::optional<int>(c - '0') : std::nullopt;
-    };
-    if (locator.size() != 2 && locator.size() != 4) {
+    const LocatorReading reading = ReadLocator(locator);
+    const auto* square = std::get_if<GridSquare>(&reading);
+    // A field or a square of the grid: the S fields lie past its edges.
+    if (square == nullptr || square->precision > LocatorPrecision::Square ||
+        square->southWest.longitude >= 180 || square->southWest.latitude >= 90) {
         return std::nullopt;
     }
-    const auto lonField = letter(locator[0]);
-    const auto latField = letter(locator[1]);
-    if (!lonField || !latField) {
-        return std::nullopt;
-    }
-    const double west = -180 + 20.0 * *lonField;
-    const double south = -90 + 10.0 * *latField;
-    if (locator.size() == 2) {
-        return GeoBox{west, south, west + 20, south + 10};
-    }
-    const auto lonSquare = digit(locator[2]);
-    const auto latSquare = digit(locator[3]);
-    if (!lonSquare || !latSquare) {
-        return std::nullopt;
-    }
-    return GeoBox{west + 2.0 * *lonSquare, south + *latSquare, west + 2.0 * *lonSquare + 2,
-                  south + *latSquare + 1};
+    const bool field = square->precision == LocatorPrecision::Field;
+    const Position corner = square->southWest;
+    return GeoBox{corner.longitude, corner.latitude, corner.longitude + (field ? 20 : 2),
+                  corner.latitude + (field ? 10 : 1)};
 }
 
 GeoBox GridMapRegion(const GridMap& map, double width, double height) {

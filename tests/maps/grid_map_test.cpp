@@ -31,6 +31,8 @@ TEST(GridMapTest, LocatorsNameTheirSquaresAndFields) {
              {"AA00", GeoBox{-180, -90, -178, -89}},
              {"RR99", GeoBox{178, 89, 180, 90}},
              {"SS", std::nullopt},
+             {"SA", std::nullopt},
+             {"AS09", std::nullopt},
              {"FN3", std::nullopt},
              {"FN3x", std::nullopt},
              {"FN31pr", std::nullopt},
