@@ -225,6 +225,12 @@ TEST_F(MapCommandTest, DrawsTheGridsOfALogAndThePathsOfItsContacts) {
     // 756 by 504 points at 20 dots an inch.
     EXPECT_EQ(BigEndian(Read(Path("page.png")), 16), 210u);
 
+    // The satellites, by their name in any case.
+    const ProcessResult satellites =
+        RunProgram({"map", "--log", ExampleLog, "--band", "sat", "-o", Path("sat.pdf")});
+    EXPECT_EQ(satellites.status, 0) << satellites.err;
+    EXPECT_NE(Read(Path("sat.pdf")).find("/Title (Grid squares worked on SAT)"), std::string::npos);
+
     // Centred on the station the log's contacts were made from, its MY_GRIDSQUARE.
     const ProcessResult paths = RunProgram(
         {"map", "--azimuthal", "--log", ExampleLog, "--band", "6m", "-o", Path("6m.pdf")});
@@ -232,7 +238,7 @@ TEST_F(MapCommandTest, DrawsTheGridsOfALogAndThePathsOfItsContacts) {
     EXPECT_EQ(paths.err, "");
     EXPECT_NE(Read(Path("6m.pdf")).find("/Title (Azimuthal equidistant map centred on FN31pr)"),
               std::string::npos);
-    ExpectOnly({"2m.svg", "6m.pdf", "all.pdf", "page.png"});
+    ExpectOnly({"2m.svg", "6m.pdf", "all.pdf", "page.png", "sat.pdf"});
 }
 
 TEST_F(MapCommandTest, ALogWithoutAGridToMapIsRefused) {
