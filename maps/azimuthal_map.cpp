@@ -65,7 +65,6 @@ PageBox Around(PagePoint point, double radius) {
 // Label sizes, in page units.
 struct Measures {
     double unit;
-    double disc;       // the map's radius
     double label;      // letter size of a station's label
     double marker;     // radius of a target's mark
     double centreMark; // radius of the centre's mark
@@ -73,8 +72,8 @@ struct Measures {
     double ring;       // letter size of the ring labels
 };
 
-Measures MeasuresOf(double unit, double disc) {
-    return {unit, disc, 1.35 * unit, 0.5 * unit, 0.75 * unit, 1.4 * unit, 1.1 * unit};
+Measures MeasuresOf(double unit) {
+    return {unit, 1.35 * unit, 0.5 * unit, 0.75 * unit, 1.4 * unit, 1.1 * unit};
 }
 
 // Room round the disc for the bearing marks and their labels.
@@ -183,7 +182,7 @@ std::variant<AzimuthalLayout, ProjectionFailure> LayOutAzimuthalMap(const Azimut
     }
     AzimuthalLayout layout{std::move(std::get<AzimuthalView>(made))};
     layout.unit = unit;
-    const Measures m = MeasuresOf(unit, disc.radius);
+    const Measures m = MeasuresOf(unit);
 
     const auto step =
         std::find_if(RingSteps.begin(), RingSteps.end(), [&](double s) { return range / s <= 20; });
@@ -261,7 +260,7 @@ std::variant<AzimuthalLayout, ProjectionFailure> LayOutAzimuthalMap(const Azimut
 void DrawAzimuthalMap(const AzimuthalLayout& layout, const WorldLines& world, Canvas& canvas) {
     const AzimuthalView& view = layout.view;
     const double unit = layout.unit;
-    const Measures m = MeasuresOf(unit, view.pageRadius());
+    const Measures m = MeasuresOf(unit);
     const PagePoint c = view.pageCentre();
     const double r = view.pageRadius();
 
