@@ -150,12 +150,16 @@ std::string BearingLabel(double degrees) {
     return WholeNumber(degrees) + "\u00B0";
 }
 
-// The centre of the label of the bearing mark at `degrees`, outside the disc.
-PagePoint BearingLabelAt(const AzimuthalView& view, double degrees, double unit) {
-    const double radius = view.pageRadius() + 2.8 * unit;
+// The point `radius` page units from the disc's centre at `degrees` clockwise from north.
+PagePoint FromCentre(const AzimuthalView& view, double degrees, double radius) {
     const double alpha = degrees * RadiansPerDegree;
     return {view.pageCentre().x + radius * std::sin(alpha),
             view.pageCentre().y - radius * std::cos(alpha)};
+}
+
+// The centre of the label of the bearing mark at `degrees`, outside the disc.
+PagePoint BearingLabelAt(const AzimuthalView& view, double degrees, double unit) {
+    return FromCentre(view, degrees, view.pageRadius() + 2.8 * unit);
 }
 
 // Where a ring's label stands: down the southern spoke, its baseline just inside the ring.
@@ -279,10 +283,8 @@ void DrawAzimuthalMap(const AzimuthalLayout& layout, const WorldLines& world, Ca
     // Bearing marks: a tick every 10 degrees, a longer one and a label every 30.
     for (int degrees = 0; degrees < 360; degrees += 10) {
         const bool major = degrees % 30 == 0;
-        const double alpha = degrees * RadiansPerDegree;
-        const double outer = r + (major ? 1.4 : 0.8) * unit;
-        canvas.StrokeLine({c.x + r * std::sin(alpha), c.y - r * std::cos(alpha)},
-                          {c.x + outer * std::sin(alpha), c.y - outer * std::cos(alpha)},
+        canvas.StrokeLine(FromCentre(view, degrees, r),
+                          FromCentre(view, degrees, r + (major ? 1.4 : 0.8) * unit),
                           Stroke(TickColour, (major ? 0.14 : 0.09) * unit));
         if (major) {
             canvas.Text(BearingLabelAt(view, degrees, unit), BearingLabel(degrees),
