@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -121,6 +122,24 @@ TEST_F(MapCommandTest, AnOutputThatCannotBeWrittenIsRefusedBeforeTheDrawing) {
         EXPECT_EQ(result.err, "tessera-cli: " + c.message + "\n");
     }
     ExpectOnly({"file", "folder.png"});
+}
+
+// A map drawn over an older one takes its place with that file's permissions; a new one gets
+// what the user's mask leaves of rw-rw-rw-, not the owner-only mode of its temporary file.
+TEST_F(MapCommandTest, AMapTakesTheModeOfTheFileItReplaces) {
+    namespace fs = std::filesystem;
+    const std::string old = Write("old.svg", "the map of yesterday");
+    fs::permissions(old, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    for (const std::string& output : {old, Path("new.svg")}) {
+        const ProcessResult result = RunProgram(With(Phoenix, {"-o", output}));
+        EXPECT_EQ(result.status, 0) << result.err;
+    }
+    EXPECT_NE(Read(old), "the map of yesterday");
+    EXPECT_EQ(fs::status(old).permissions(), fs::perms(0640));
+    EXPECT_EQ(fs::status(Path("new.svg")).permissions(), fs::perms(0666 & ~mask));
+    ExpectOnly({"new.svg", "old.svg"});
 }
 
 // A map that is not drawn leaves the file that stood there as it was.
