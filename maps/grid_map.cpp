@@ -178,7 +178,7 @@ std::variant<GridLayout, ProjectionFailure> LayOutGridMap(const GridMap& map, Ca
             box.top + box.height < frame.top || box.top > frame.top + frame.height) {
             continue;
         }
-        layout.squares.push_back({cell, confirmed.contains(cell), box});
+        layout.squares.push_back({confirmed.contains(cell), box});
     }
 
     // The lines of the squares where they are far enough apart to be told apart, and of the

@@ -56,7 +56,6 @@ struct GridMap {
 
 // One square filled in, on the page.
 struct FilledSquare {
-    GridCell cell;
     bool confirmed = false;
     PageBox box;
 };
