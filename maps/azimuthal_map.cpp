@@ -200,8 +200,10 @@ std::variant<AzimuthalLayout, ProjectionFailure> LayOutAzimuthalMap(const Azimut
         // The edge has a label of its own: a ring close inside it goes without.
         const bool roomy = disc.radius - radius >= 1.5 * m.ring;
         const bool labelled = k % labelEvery == 0 && roomy;
+        // The innermost label names the unit for all of them.
+        const bool first = k == labelEvery;
         layout.rings.push_back(
-            {km, radius, labelled ? WholeNumber(km) + (layout.rings.empty() ? " km" : "") : ""});
+            {km, radius, labelled ? WholeNumber(km) + (first ? " km" : "") : ""});
     }
 
     const std::string rings = "range rings every " + WholeNumber(layout.ringStep) + " km";
