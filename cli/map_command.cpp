@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <system_error>
@@ -54,6 +55,21 @@ Answer<maps::MapStation> MapStationOf(std::string_view text, Side side) {
                                 std::get<GridSquare>(ReadLocator(locator->text)).text};
     }
     return maps::MapStation{station.position, LocatorOf(station.position).six};
+}
+
+// The station of a station file's line, named as the line names it, where `tessera-cli bearing`
+// takes it to stand.
+Answer<maps::MapStation> MapStationOfLine(const StationLine& line) {
+    const Answer<StationOfLine> named = StationOf(line);
+    if (const auto* refusal = std::get_if<Refusal>(&named)) {
+        return *refusal;
+    }
+    const StationOfLine& station = std::get<StationOfLine>(named);
+    Answer<FixedStation> fixed = FixStation(station.EntryFields(), Side::Distant);
+    if (auto* refusal = std::get_if<Refusal>(&fixed)) {
+        return std::move(*refusal);
+    }
+    return maps::MapStation{std::get<FixedStation>(fixed).position, std::string(station.name)};
 }
 
 // The station a log's contacts were made from most often, by its grid as the log gives it.
@@ -361,29 +377,16 @@ bool MapRun::TakeStationFile(std::vector<maps::MapStation>& targets) {
     long number = 0;
     for (const std::string_view line : std::get<StationFileLines>(file)) {
         ++number;
-        const StationLine parsed = ParseStationLine(line);
-        const Answer<StationOfLine> named = StationOf(parsed);
-        const auto* station = std::get_if<StationOfLine>(&named);
-        std::optional<Refusal> refusal;
-        if (station == nullptr) {
-            refusal = std::get<Refusal>(named);
-        } else {
-            const auto fields = station->EntryFields();
-            Answer<FixedStation> fixed = FixStation(fields, Side::Distant);
-            if (const auto* refused = std::get_if<Refusal>(&fixed)) {
-                refusal = *refused;
-            } else {
-                targets.push_back(
-                    {std::get<FixedStation>(fixed).position, std::string(station->name)});
-            }
+        Answer<maps::MapStation> station = MapStationOfLine(ParseStationLine(line));
+        if (auto* taken = std::get_if<maps::MapStation>(&station)) {
+            targets.push_back(std::move(*taken));
+            continue;
         }
-        if (refusal) {
-            refused_ = true;
-            std::string message;
-            AppendPrintable(message, *options_.stations);
-            Message(message + ": line " + std::to_string(number) + ": " + refusal->message +
-                    "; the station is left out of the map");
-        }
+        refused_ = true;
+        std::string message;
+        AppendPrintable(message, *options_.stations);
+        Message(message + ": line " + std::to_string(number) + ": " +
+                std::get<Refusal>(station).message + "; the station is left out of the map");
     }
     return true;
 }
