@@ -263,7 +263,7 @@ std::variant<GridLayout, ProjectionFailure> LayOutGridMap(const GridMap& map, Ca
     layout.legend = {{ConfirmedColour, "confirmed: " + std::to_string(confirmed.size())},
                      {WorkedColour,
                       "worked, not confirmed: " + std::to_string(worked.size() - confirmed.size())},
-                     {White, total}};
+                     {std::nullopt, total}};
     return layout;
 }
 
@@ -333,11 +333,10 @@ void DrawGridMap(const GridLayout& layout, const WorldLines& world, Canvas& canv
     canvas.FillRectangle(box, Rgb(0xFFFFFF, 0.92));
     double y = box.top + pad + line / 2;
     for (const auto& [colour, text] : layout.legend) {
-        const bool swatched = &text != &layout.legend.back().second;
-        if (swatched) {
-            canvas.FillRectangle({box.left + pad, y - swatch / 2, swatch, swatch}, colour);
+        if (colour) {
+            canvas.FillRectangle({box.left + pad, y - swatch / 2, swatch, swatch}, *colour);
         }
-        canvas.Text({box.left + pad + (swatched ? swatch + pad : 0), y}, text,
+        canvas.Text({box.left + pad + (colour ? swatch + pad : 0), y}, text,
                     TextStyle(size, LegendText).Aligned(Align::Start, Align::Middle));
         y += line;
     }
