@@ -253,8 +253,8 @@ int MapRun::RunAzimuthal(FileReplacement& output) {
                             });
     if (status == AllComputed && unlabelled > 0) {
         Message(std::to_string(unlabelled) + " of " + std::to_string(paths) +
-                " paths are drawn without their label, which found no free place; a larger "
-                "--size gives them room");
+                " paths are drawn without their label, which found no free place beside its "
+                "mark; --range KM, a map of less reach, spreads out the stations near the centre");
     }
     return Finish(status);
 }

@@ -186,6 +186,32 @@ TEST_F(MapCommandTest, AStationFilesRefusedLinesAreLeftOutOfTheMap) {
     ExpectOnly({"distant.txt", "map.svg"});
 }
 
+// Labels that find no free place are left out, and counted, on a map that is still drawn. The
+// letters grow with the page, so a larger page gives them no more room; a map of less reach
+// spreads out the stations near its centre.
+TEST_F(MapCommandTest, PathsWithoutRoomForTheirLabelsAreCounted) {
+    const std::vector<std::string> crowded = {"map",  "--from", "FN31pr", "FN32", "FN33",
+                                              "FN34", "FN35",   "FN41",   "FN42", "FN43"};
+    const std::string message =
+        " of 7 paths are drawn without their label, which found no free place beside its mark; "
+        "--range KM, a map of less reach, spreads out the stations near the centre\n";
+    std::vector<std::string> messages;
+    for (const std::string size : {"200x200", "4000x4000"}) {
+        const ProcessResult result =
+            RunProgram(With(crowded, {"--size", size, "-o", Path("world.svg")}));
+        EXPECT_EQ(result.status, 0) << result.err;
+        EXPECT_TRUE(result.err.starts_with("tessera-cli: ")) << result.err;
+        EXPECT_TRUE(result.err.ends_with(message)) << result.err;
+        messages.push_back(result.err);
+    }
+    EXPECT_EQ(messages[0], messages[1]);
+    const ProcessResult near =
+        RunProgram(With(crowded, {"--range", "1000", "-o", Path("near.svg")}));
+    EXPECT_EQ(near.status, 0) << near.err;
+    EXPECT_EQ(near.err, "");
+    ExpectOnly({"near.svg", "world.svg"});
+}
+
 TEST_F(MapCommandTest, UsageMistakesExitWithTwo) {
     struct Case {
         std::vector<std::string> args;
