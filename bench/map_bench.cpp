@@ -3,10 +3,10 @@
 #include "cli/io.hpp"
 #include "cli/map_command.hpp"
 #include "cli/run.hpp"
+#include "maps/azimuthal_map.hpp"
 #include "maps/canvas.hpp"
 #include "maps/grid_map.hpp"
 #include "maps/map_page.hpp"
-#include "maps/projection.hpp"
 #include "maps/world_lines.hpp"
 
 #include <benchmark/benchmark.h>
@@ -63,22 +63,20 @@ void BM_AzimuthalWorldMap(benchmark::State& state, const std::string& ending) {
     std::filesystem::remove(output);
 }
 
-// The shores and borders of the same map alone, through the same steps.
+// The shores and borders of the same map alone, through the same steps: the same tier of them, on
+// the disc the map's own layout places on the default page.
 void BM_ShoresAlone(benchmark::State& state, const std::string& ending) {
     const std::string output = Output(ending);
     const maps::ImageFormat format = *maps::ImageFormatOf(output);
     const double size = format == maps::ImageFormat::Pdf ? 540 : 1200;
+    const maps::AzimuthalMap phoenix{{{-112.074, 33.448}, "DM33"}, {}, 0};
     for (auto _ : state) {
-        // The disc's radius on the default page, at which the map chooses the same tier.
-        const double radius = size / 2 - 8.5 * size / 100;
         const maps::WorldLinesResult world = maps::LoadWorldLines(
-            WorldLinesFile(), maps::AzimuthalView::AntipodeKilometers() / radius);
+            WorldLinesFile(), maps::AzimuthalKilometresPerUnit(phoenix, size, size));
         auto canvas = std::get<maps::Canvas>(maps::Canvas::Make(format, size, size));
-        const auto view = std::get<maps::AzimuthalView>(
-            maps::AzimuthalView::Make({-112.074, 33.448}, maps::AzimuthalView::AntipodeKilometers(),
-                                      {size / 2, size / 2}, radius));
-        maps::DrawWorldLines(view, std::get<maps::WorldLines>(world), canvas,
-                             maps::PageUnit(size, size));
+        auto layout = maps::LayOutAzimuthalMap(phoenix, canvas);
+        maps::DrawWorldLines(std::get<maps::AzimuthalLayout>(layout).view,
+                             std::get<maps::WorldLines>(world), canvas, maps::PageUnit(size, size));
         const std::string bytes = std::get<std::string>(canvas.Finish());
         std::ofstream(output, std::ios::binary) << bytes;
     }
@@ -98,7 +96,8 @@ void BM_GridMap(benchmark::State& state, const std::string& ending) {
     std::filesystem::remove(output);
 }
 
-// The shores and borders of the region the grid map of that log shows, alone.
+// The shores and borders of the region the grid map of that log shows, alone, in the frame the
+// map's own layout gives it.
 void BM_GridShoresAlone(benchmark::State& state, const std::string& ending) {
     const std::string output = Output(ending);
     const maps::ImageFormat format = *maps::ImageFormatOf(output);
@@ -107,15 +106,14 @@ void BM_GridShoresAlone(benchmark::State& state, const std::string& ending) {
     // The log's grids run from field CJ to NP.
     maps::GridMap corners;
     corners.worked = {{20, 90}, {139, 159}};
-    const maps::GeoBox region = maps::GridMapRegion(corners, width, height);
     for (auto _ : state) {
         const maps::WorldLinesResult world = maps::LoadWorldLines(
             WorldLinesFile(), maps::GridKilometresPerUnit(corners, width, height));
         auto canvas = std::get<maps::Canvas>(maps::Canvas::Make(format, width, height));
-        const double unit = maps::PageUnit(width, height);
-        const auto view = std::get<maps::PlateCarreeView>(maps::PlateCarreeView::Make(
-            region, {2 * unit, 7.5 * unit, width - 4 * unit, height - 11 * unit}));
-        maps::DrawWorldLines(view, std::get<maps::WorldLines>(world), canvas, unit);
+        auto layout = maps::LayOutGridMap(corners, canvas);
+        maps::DrawWorldLines(std::get<maps::GridLayout>(layout).view,
+                             std::get<maps::WorldLines>(world), canvas,
+                             maps::PageUnit(width, height));
         const std::string bytes = std::get<std::string>(canvas.Finish());
         std::ofstream(output, std::ios::binary) << bytes;
     }

@@ -89,9 +89,13 @@ std::string FileReplacement::Commit(std::string_view bytes) {
         }
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
-    const int closed = close(std::exchange(fd_, -1));
-    if (closed != 0) {
-        return Failed("cannot write", path_, errno);
+    // On the disk before it takes the old file's place, so that a crash leaves one or the other.
+    int error = fsync(fd_) == 0 ? 0 : errno;
+    if (close(std::exchange(fd_, -1)) != 0 && error == 0) {
+        error = errno;
+    }
+    if (error != 0) {
+        return Failed("cannot write", path_, error);
     }
     if (std::rename(temporary_.c_str(), path_.c_str()) != 0) {
         return Failed("cannot write", path_, errno);

@@ -8,9 +8,10 @@
 namespace tessera::cli {
 
 // A file written whole or not at all: the bytes go into a new file beside it, which replaces it
-// only once every byte is written, so that a failure leaves whatever stood there before. Opened
-// first, before the work whose result it takes, so that an output that cannot be written is
-// refused at once. Move-only; the new file is removed unless Commit succeeded.
+// only once every byte is written and on the disk, so that a failure, or a crash of the system,
+// leaves whatever stood there before. Opened first, before the work whose result it takes, so
+// that an output that cannot be written is refused at once. Move-only; the new file is removed
+// unless Commit succeeded.
 class FileReplacement {
 public:
     // The temporary file beside `path`, or the message why none could be made there.

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <system_error>
@@ -56,6 +57,21 @@ Answer<maps::MapStation> MapStationOf(std::string_view text, Side side) {
     return maps::MapStation{station.position, LocatorOf(station.position).six};
 }
 
+// The station of a station file's line, named as the line names it, where `tessera-cli bearing`
+// takes it to stand.
+Answer<maps::MapStation> MapStationOfLine(const StationLine& line) {
+    const Answer<StationOfLine> named = StationOf(line);
+    if (const auto* refusal = std::get_if<Refusal>(&named)) {
+        return *refusal;
+    }
+    const StationOfLine& station = std::get<StationOfLine>(named);
+    Answer<FixedStation> fixed = FixStation(station.EntryFields(), Side::Distant);
+    if (auto* refusal = std::get_if<Refusal>(&fixed)) {
+        return std::move(*refusal);
+    }
+    return maps::MapStation{std::get<FixedStation>(fixed).position, std::string(station.name)};
+}
+
 // The station a log's contacts were made from most often, by its grid as the log gives it.
 class HomeVote {
 public:
@@ -88,16 +104,6 @@ private:
     std::vector<std::string> order_;
 };
 
-// Ends the reading of the log: the exit status, `status` or 1 where the log had a fault, or 2
-// where its messages could not be written.
-int Closed(LogSession& session, int status) {
-    return std::max(status, session.Finish());
-}
-
-int Closed(std::optional<LogSession>& session, int status) {
-    return session ? Closed(*session, status) : status;
-}
-
 std::string Contacts(long count) {
     return std::to_string(count) + (count == 1 ? " contact" : " contacts");
 }
@@ -116,9 +122,9 @@ public:
 private:
     int RunAzimuthal(FileReplacement& output);
     int RunGrid(FileReplacement& output);
-    // Reads the log, giving every contact of the band asked for to `take`; false when it could
-    // not be read (said already).
-    bool ReadLog(LogSession& session, const std::function<void(const logbook::Contact&)>& take);
+    // Opens and reads the log, giving every contact of the band asked for to `take`; false when
+    // it could not be read (said already).
+    bool ReadLog(const std::function<void(const logbook::Contact&)>& take);
     std::optional<maps::MapStation> Home(std::optional<maps::MapStation> fromLog);
     bool TakeStationFile(std::vector<maps::MapStation>& targets);
     // Lays out the map on a page, draws it on the world's lines of its scale and writes it; then
@@ -130,13 +136,15 @@ private:
              void (*draw)(const Layout&, const maps::WorldLines&, maps::Canvas&),
              const std::type_identity_t<std::function<void(const Layout&)>>& drawn = {});
     void Message(std::string_view message);
-    // The exit status, at least `status`, and 1 where something given was left out.
+    // Ends the run: the exit status, at least `status`; 1 where something given was left out or
+    // the log had a fault, 2 where the log's messages could not be written.
     int Finish(int status);
 
     const MapOptions& options_;
     const Streams& streams_;
     Output err_;
     Options logOptions_;
+    std::optional<LogSession> session_;
     bool refused_ = false;
     bool homeRefused_ = false;
 };
@@ -166,12 +174,12 @@ std::optional<maps::MapStation> MapRun::Home(std::optional<maps::MapStation> fro
     return std::get<maps::MapStation>(std::move(home));
 }
 
-bool MapRun::ReadLog(LogSession& session,
-                     const std::function<void(const logbook::Contact&)>& take) {
-    if (session.Start(std::nullopt, "--log")) {
+bool MapRun::ReadLog(const std::function<void(const logbook::Contact&)>& take) {
+    session_.emplace(logOptions_, streams_);
+    if (session_->Start(std::nullopt, "--log")) {
         return false;
     }
-    return session.Read(
+    return session_->Read(
         [&](const logbook::ContactRead& read) {
             if (!options_.band || read.contact.CountedBand() == *options_.band) {
                 take(read.contact);
@@ -184,14 +192,12 @@ int MapRun::RunAzimuthal(FileReplacement& output) {
     maps::AzimuthalMap map;
     map.rangeKilometres = options_.rangeKilometres.value_or(0);
     // The log's contacts, one path to each grid worked, from the station they were made from.
-    std::optional<LogSession> session;
     HomeVote vote;
     std::vector<maps::MapStation> worked;
     long withoutGrid = 0;
     if (options_.log) {
-        session.emplace(logOptions_, streams_);
         std::set<std::string> seen;
-        const bool read = ReadLog(*session, [&](const logbook::Contact& contact) {
+        const bool read = ReadLog([&](const logbook::Contact& contact) {
             vote.Add(contact.own);
             const std::optional<Position> where = contact.worked.Where();
             if (!where) {
@@ -201,35 +207,35 @@ int MapRun::RunAzimuthal(FileReplacement& output) {
             }
         });
         if (!read) {
-            return Finish(Closed(session, WrongUsage));
+            return Finish(WrongUsage);
         }
     }
     std::optional<maps::MapStation> centre = Home(vote.Winner());
     if (homeRefused_) {
-        return Finish(Closed(session, SomeRefused));
+        return Finish(SomeRefused);
     }
     if (!centre) {
         Message("--log: no contact of the log says where it was made from (MY_GRIDSQUARE): give "
                 "the station at the centre of the map with --from STATION");
-        return Finish(Closed(session, SomeRefused));
+        return Finish(SomeRefused);
     }
     map.centre = *centre;
     for (const std::string_view to : options_.to) {
         Answer<maps::MapStation> target = MapStationOf(to, Side::Distant);
         if (const auto* refusal = std::get_if<Refusal>(&target)) {
             Message("--to: " + refusal->message);
-            return Finish(Closed(session, SomeRefused));
+            return Finish(SomeRefused);
         }
         map.targets.push_back(std::get<maps::MapStation>(std::move(target)));
     }
     if (options_.stations && !TakeStationFile(map.targets)) {
-        return Finish(Closed(session, WrongUsage));
+        return Finish(WrongUsage);
     }
-    if (session && worked.empty() && map.targets.empty()) {
+    if (session_ && worked.empty() && map.targets.empty()) {
         Message("--log: no contact" +
                 (options_.band ? " on " + std::string(logbook::BandLabel(*options_.band)) : "") +
                 " has a grid square to draw the path to");
-        return Finish(Closed(session, SomeRefused));
+        return Finish(SomeRefused);
     }
     map.targets.insert(map.targets.end(), worked.begin(), worked.end());
     if (withoutGrid > 0) {
@@ -247,26 +253,25 @@ int MapRun::RunAzimuthal(FileReplacement& output) {
                             });
     if (status == AllComputed && unlabelled > 0) {
         Message(std::to_string(unlabelled) + " of " + std::to_string(paths) +
-                " paths are drawn without their label, which found no free place; a larger "
-                "--size gives them room");
+                " paths are drawn without their label, which found no free place beside its "
+                "mark; --range KM, a map of less reach, spreads out the stations near the centre");
     }
-    return Finish(Closed(session, status));
+    return Finish(status);
 }
 
 int MapRun::RunGrid(FileReplacement& output) {
-    LogSession session(logOptions_, streams_);
     logbook::GridTally tally;
     HomeVote vote;
     long undated = 0;
     long early = 0;
-    const bool read = ReadLog(session, [&](const logbook::Contact& contact) {
+    const bool read = ReadLog([&](const logbook::Contact& contact) {
         vote.Add(contact.own);
         const logbook::TallyOutcome outcome = tally.Add(contact);
         undated += std::holds_alternative<logbook::NoDate>(outcome) ? 1 : 0;
         early += std::holds_alternative<logbook::BeforeAwardStart>(outcome) ? 1 : 0;
     });
     if (!read) {
-        return Finish(Closed(session, WrongUsage));
+        return Finish(WrongUsage);
     }
     if (undated + early > 0) {
         Message(Contacts(undated + early) + " not counted, as the award counts none " +
@@ -302,15 +307,15 @@ int MapRun::RunGrid(FileReplacement& output) {
     if (map.worked.empty()) {
         Message("--log: no contact" + (options_.band ? " on " + map.band : "") +
                 " that the award counts has a grid square to fill in");
-        return Finish(Closed(session, SomeRefused));
+        return Finish(SomeRefused);
     }
     map.home = Home(vote.Winner());
     if (homeRefused_) {
-        return Finish(Closed(session, SomeRefused));
+        return Finish(SomeRefused);
     }
     const int status =
         Draw(output, map, maps::GridKilometresPerUnit, maps::LayOutGridMap, maps::DrawGridMap);
-    return Finish(Closed(session, status));
+    return Finish(status);
 }
 
 template <typename Map, typename Layout>
@@ -372,29 +377,16 @@ bool MapRun::TakeStationFile(std::vector<maps::MapStation>& targets) {
     long number = 0;
     for (const std::string_view line : std::get<StationFileLines>(file)) {
         ++number;
-        const StationLine parsed = ParseStationLine(line);
-        const Answer<StationOfLine> named = StationOf(parsed);
-        const auto* station = std::get_if<StationOfLine>(&named);
-        std::optional<Refusal> refusal;
-        if (station == nullptr) {
-            refusal = std::get<Refusal>(named);
-        } else {
-            const auto fields = station->EntryFields();
-            Answer<FixedStation> fixed = FixStation(fields, Side::Distant);
-            if (const auto* refused = std::get_if<Refusal>(&fixed)) {
-                refusal = *refused;
-            } else {
-                targets.push_back(
-                    {std::get<FixedStation>(fixed).position, std::string(station->name)});
-            }
+        Answer<maps::MapStation> station = MapStationOfLine(ParseStationLine(line));
+        if (auto* taken = std::get_if<maps::MapStation>(&station)) {
+            targets.push_back(std::move(*taken));
+            continue;
         }
-        if (refusal) {
-            refused_ = true;
-            std::string message;
-            AppendPrintable(message, *options_.stations);
-            Message(message + ": line " + std::to_string(number) + ": " + refusal->message +
-                    "; the station is left out of the map");
-        }
+        refused_ = true;
+        std::string message;
+        AppendPrintable(message, *options_.stations);
+        Message(message + ": line " + std::to_string(number) + ": " +
+                std::get<Refusal>(station).message + "; the station is left out of the map");
     }
     return true;
 }
@@ -404,6 +396,9 @@ void MapRun::Message(std::string_view message) {
 }
 
 int MapRun::Finish(int status) {
+    if (session_) {
+        status = std::max(status, session_->Finish());
+    }
     err_.Flush();
     return status == AllComputed && refused_ ? SomeRefused : status;
 }

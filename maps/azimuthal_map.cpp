@@ -65,7 +65,6 @@ PageBox Around(PagePoint point, double radius) {
 // Label sizes, in page units.
 struct Measures {
     double unit;
-    double disc;       // the map's radius
     double label;      // letter size of a station's label
     double marker;     // radius of a target's mark
     double centreMark; // radius of the centre's mark
@@ -73,8 +72,8 @@ struct Measures {
     double ring;       // letter size of the ring labels
 };
 
-Measures MeasuresOf(double unit, double disc) {
-    return {unit, disc, 1.35 * unit, 0.5 * unit, 0.75 * unit, 1.4 * unit, 1.1 * unit};
+Measures MeasuresOf(double unit) {
+    return {unit, 1.35 * unit, 0.5 * unit, 0.75 * unit, 1.4 * unit, 1.1 * unit};
 }
 
 // Room round the disc for the bearing marks and their labels.
@@ -151,12 +150,16 @@ std::string BearingLabel(double degrees) {
     return WholeNumber(degrees) + "\u00B0";
 }
 
-// The centre of the label of the bearing mark at `degrees`, outside the disc.
-PagePoint BearingLabelAt(const AzimuthalView& view, double degrees, double unit) {
-    const double radius = view.pageRadius() + 2.8 * unit;
+// The point `radius` page units from the disc's centre at `degrees` clockwise from north.
+PagePoint FromCentre(const AzimuthalView& view, double degrees, double radius) {
     const double alpha = degrees * RadiansPerDegree;
     return {view.pageCentre().x + radius * std::sin(alpha),
             view.pageCentre().y - radius * std::cos(alpha)};
+}
+
+// The centre of the label of the bearing mark at `degrees`, outside the disc.
+PagePoint BearingLabelAt(const AzimuthalView& view, double degrees, double unit) {
+    return FromCentre(view, degrees, view.pageRadius() + 2.8 * unit);
 }
 
 // Where a ring's label stands: down the southern spoke, its baseline just inside the ring.
@@ -183,7 +186,7 @@ std::variant<AzimuthalLayout, ProjectionFailure> LayOutAzimuthalMap(const Azimut
     }
     AzimuthalLayout layout{std::move(std::get<AzimuthalView>(made))};
     layout.unit = unit;
-    const Measures m = MeasuresOf(unit, disc.radius);
+    const Measures m = MeasuresOf(unit);
 
     const auto step =
         std::find_if(RingSteps.begin(), RingSteps.end(), [&](double s) { return range / s <= 20; });
@@ -197,8 +200,10 @@ std::variant<AzimuthalLayout, ProjectionFailure> LayOutAzimuthalMap(const Azimut
         // The edge has a label of its own: a ring close inside it goes without.
         const bool roomy = disc.radius - radius >= 1.5 * m.ring;
         const bool labelled = k % labelEvery == 0 && roomy;
+        // The innermost label names the unit for all of them.
+        const bool first = k == labelEvery;
         layout.rings.push_back(
-            {km, radius, labelled ? WholeNumber(km) + (layout.rings.empty() ? " km" : "") : ""});
+            {km, radius, labelled ? WholeNumber(km) + (first ? " km" : "") : ""});
     }
 
     const std::string rings = "range rings every " + WholeNumber(layout.ringStep) + " km";
@@ -261,7 +266,7 @@ std::variant<AzimuthalLayout, ProjectionFailure> LayOutAzimuthalMap(const Azimut
 void DrawAzimuthalMap(const AzimuthalLayout& layout, const WorldLines& world, Canvas& canvas) {
     const AzimuthalView& view = layout.view;
     const double unit = layout.unit;
-    const Measures m = MeasuresOf(unit, view.pageRadius());
+    const Measures m = MeasuresOf(unit);
     const PagePoint c = view.pageCentre();
     const double r = view.pageRadius();
 
@@ -280,10 +285,8 @@ void DrawAzimuthalMap(const AzimuthalLayout& layout, const WorldLines& world, Ca
     // Bearing marks: a tick every 10 degrees, a longer one and a label every 30.
     for (int degrees = 0; degrees < 360; degrees += 10) {
         const bool major = degrees % 30 == 0;
-        const double alpha = degrees * RadiansPerDegree;
-        const double outer = r + (major ? 1.4 : 0.8) * unit;
-        canvas.StrokeLine({c.x + r * std::sin(alpha), c.y - r * std::cos(alpha)},
-                          {c.x + outer * std::sin(alpha), c.y - outer * std::cos(alpha)},
+        canvas.StrokeLine(FromCentre(view, degrees, r),
+                          FromCentre(view, degrees, r + (major ? 1.4 : 0.8) * unit),
                           Stroke(TickColour, (major ? 0.14 : 0.09) * unit));
         if (major) {
             canvas.Text(BearingLabelAt(view, degrees, unit), BearingLabel(degrees),

@@ -1,5 +1,7 @@
 #include "maps/grid_map.hpp"
 
+#include "locator/grid_locator.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -65,33 +67,17 @@ std::string LocatorOfCell(GridCell cell) {
 }
 
 std::optional<GeoBox> AreaOfLocator(std::string_view locator) {
-    const auto letter = [](char c) {
-        const char upper = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-        return upper >= 'A' && upper <= 'R' ? std::optional<int>(upper - 'A') : std::nullopt;
-    };
-    const auto digit = [](char c) {
-        return c >= '0' && c <= '9' ? std::optional<int>(c - '0') : std::nullopt;
-    };
-    if (locator.size() != 2 && locator.size() != 4) {
+    const LocatorReading reading = ReadLocator(locator);
+    const auto* square = std::get_if<GridSquare>(&reading);
+    // A field or a square of the grid: the S fields lie past its edges.
+    if (square == nullptr || square->precision > LocatorPrecision::Square ||
+        square->southWest.longitude >= 180 || square->southWest.latitude >= 90) {
         return std::nullopt;
     }
-    const auto lonField = letter(locator[0]);
-    const auto latField = letter(locator[1]);
-    if (!lonField || !latField) {
-        return std::nullopt;
-    }
-    const double west = -180 + 20.0 * *lonField;
-    const double south = -90 + 10.0 * *latField;
-    if (locator.size() == 2) {
-        return GeoBox{west, south, west + 20, south + 10};
-    }
-    const auto lonSquare = digit(locator[2]);
-    const auto latSquare = digit(locator[3]);
-    if (!lonSquare || !latSquare) {
-        return std::nullopt;
-    }
-    return GeoBox{west + 2.0 * *lonSquare, south + *latSquare, west + 2.0 * *lonSquare + 2,
-                  south + *latSquare + 1};
+    const bool field = square->precision == LocatorPrecision::Field;
+    const Position corner = square->southWest;
+    return GeoBox{corner.longitude, corner.latitude, corner.longitude + (field ? 20 : 2),
+                  corner.latitude + (field ? 10 : 1)};
 }
 
 GeoBox GridMapRegion(const GridMap& map, double width, double height) {
@@ -192,7 +178,7 @@ std::variant<GridLayout, ProjectionFailure> LayOutGridMap(const GridMap& map, Ca
             box.top + box.height < frame.top || box.top > frame.top + frame.height) {
             continue;
         }
-        layout.squares.push_back({cell, confirmed.contains(cell), box});
+        layout.squares.push_back({confirmed.contains(cell), box});
     }
 
     // The lines of the squares where they are far enough apart to be told apart, and of the
@@ -277,7 +263,7 @@ std::variant<GridLayout, ProjectionFailure> LayOutGridMap(const GridMap& map, Ca
     layout.legend = {{ConfirmedColour, "confirmed: " + std::to_string(confirmed.size())},
                      {WorkedColour,
                       "worked, not confirmed: " + std::to_string(worked.size() - confirmed.size())},
-                     {White, total}};
+                     {std::nullopt, total}};
     return layout;
 }
 
@@ -303,14 +289,15 @@ void DrawGridMap(const GridLayout& layout, const WorldLines& world, Canvas& canv
                                          : Stroke(SquareLineColour, 0.05 * unit));
     }
     for (const GridLabel& label : layout.labels) {
+        // At the size the layout fitted the text to.
         canvas.Text(
             label.at, label.text,
             label.field
-                ? TextStyle(1.7 * unit, FieldLabelColour)
+                ? TextStyle(label.size, FieldLabelColour)
                       .Bold()
                       .Halo(0.25 * unit)
                       .Aligned(Align::Middle, Align::Middle)
-                : TextStyle(1.0 * unit, SquareLabelColour).Aligned(Align::Middle, Align::Middle));
+                : TextStyle(label.size, SquareLabelColour).Aligned(Align::Middle, Align::Middle));
     }
     if (layout.homeAt) {
         canvas.FillCircle(*layout.homeAt, 0.95 * unit, White);
@@ -346,11 +333,10 @@ void DrawGridMap(const GridLayout& layout, const WorldLines& world, Canvas& canv
     canvas.FillRectangle(box, Rgb(0xFFFFFF, 0.92));
     double y = box.top + pad + line / 2;
     for (const auto& [colour, text] : layout.legend) {
-        const bool swatched = &text != &layout.legend.back().second;
-        if (swatched) {
-            canvas.FillRectangle({box.left + pad, y - swatch / 2, swatch, swatch}, colour);
+        if (colour) {
+            canvas.FillRectangle({box.left + pad, y - swatch / 2, swatch, swatch}, *colour);
         }
-        canvas.Text({box.left + pad + (swatched ? swatch + pad : 0), y}, text,
+        canvas.Text({box.left + pad + (colour ? swatch + pad : 0), y}, text,
                     TextStyle(size, LegendText).Aligned(Align::Start, Align::Middle));
         y += line;
     }

@@ -56,7 +56,6 @@ struct GridMap {
 
 // One square filled in, on the page.
 struct FilledSquare {
-    GridCell cell;
     bool confirmed = false;
     PageBox box;
 };
@@ -90,8 +89,8 @@ struct GridLayout {
     double unit = 0;
     std::string title;
     std::string subtitle;
-    // The legend's lines, each with the colour of its swatch.
-    std::vector<std::pair<Colour, std::string>> legend;
+    // The legend's lines, each with the colour of its swatch where it has one.
+    std::vector<std::pair<std::optional<Colour>, std::string>> legend;
 };
 
 // The part of the world the map shows on a page of this size: the region asked for, or the worked

@@ -36,6 +36,7 @@ import math
 import struct
 import subprocess
 import sys
+import tempfile
 
 UNITS = 10000  # per degree
 
@@ -52,8 +53,10 @@ KILOMETRES_PER_DEGREE = 6356.775 * math.pi / 180  # on the sphere of the bearing
 
 def gmt_dump(args):
     """The segments of a `gmt coast ... -M` dump: (header, [(lon, lat), ...])."""
-    out = subprocess.run(["gmt", "coast", *args, "-M"], capture_output=True, text=True,
-                         check=True).stdout
+    # GMT keeps a gmt.history in the folder it runs in: a folder of its own, so none is left behind.
+    with tempfile.TemporaryDirectory() as folder:
+        out = subprocess.run(["gmt", "coast", *args, "-M"], capture_output=True, text=True,
+                             check=True, cwd=folder).stdout
     segments = []
     for line in out.splitlines():
         if line.startswith(">"):

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -123,6 +124,24 @@ TEST_F(MapCommandTest, AnOutputThatCannotBeWrittenIsRefusedBeforeTheDrawing) {
     ExpectOnly({"file", "folder.png"});
 }
 
+// A map drawn over an older one takes its place with that file's permissions; a new one gets
+// what the user's mask leaves of rw-rw-rw-, not the owner-only mode of its temporary file.
+TEST_F(MapCommandTest, AMapTakesTheModeOfTheFileItReplaces) {
+    namespace fs = std::filesystem;
+    const std::string old = Write("old.svg", "the map of yesterday");
+    fs::permissions(old, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    for (const std::string& output : {old, Path("new.svg")}) {
+        const ProcessResult result = RunProgram(With(Phoenix, {"-o", output}));
+        EXPECT_EQ(result.status, 0) << result.err;
+    }
+    EXPECT_NE(Read(old), "the map of yesterday");
+    EXPECT_EQ(fs::status(old).permissions(), fs::perms(0640));
+    EXPECT_EQ(fs::status(Path("new.svg")).permissions(), fs::perms(0666 & ~mask));
+    ExpectOnly({"new.svg", "old.svg"});
+}
+
 // A map that is not drawn leaves the file that stood there as it was.
 TEST_F(MapCommandTest, ARefusedStationWritesNoMap) {
     const std::string before = Write("map.png", "the map of yesterday");
@@ -165,6 +184,32 @@ TEST_F(MapCommandTest, AStationFilesRefusedLinesAreLeftOutOfTheMap) {
     EXPECT_EQ(missing.status, 2);
     EXPECT_NE(missing.err.find("none.txt"), std::string::npos) << missing.err;
     ExpectOnly({"distant.txt", "map.svg"});
+}
+
+// Labels that find no free place are left out, and counted, on a map that is still drawn. The
+// letters grow with the page, so a larger page gives them no more room; a map of less reach
+// spreads out the stations near its centre.
+TEST_F(MapCommandTest, PathsWithoutRoomForTheirLabelsAreCounted) {
+    const std::vector<std::string> crowded = {"map",  "--from", "FN31pr", "FN32", "FN33",
+                                              "FN34", "FN35",   "FN41",   "FN42", "FN43"};
+    const std::string message =
+        " of 7 paths are drawn without their label, which found no free place beside its mark; "
+        "--range KM, a map of less reach, spreads out the stations near the centre\n";
+    std::vector<std::string> messages;
+    for (const std::string size : {"200x200", "4000x4000"}) {
+        const ProcessResult result =
+            RunProgram(With(crowded, {"--size", size, "-o", Path("world.svg")}));
+        EXPECT_EQ(result.status, 0) << result.err;
+        EXPECT_TRUE(result.err.starts_with("tessera-cli: ")) << result.err;
+        EXPECT_TRUE(result.err.ends_with(message)) << result.err;
+        messages.push_back(result.err);
+    }
+    EXPECT_EQ(messages[0], messages[1]);
+    const ProcessResult near =
+        RunProgram(With(crowded, {"--range", "1000", "-o", Path("near.svg")}));
+    EXPECT_EQ(near.status, 0) << near.err;
+    EXPECT_EQ(near.err, "");
+    ExpectOnly({"near.svg", "world.svg"});
 }
 
 TEST_F(MapCommandTest, UsageMistakesExitWithTwo) {
@@ -225,6 +270,12 @@ TEST_F(MapCommandTest, DrawsTheGridsOfALogAndThePathsOfItsContacts) {
     // 756 by 504 points at 20 dots an inch.
     EXPECT_EQ(BigEndian(Read(Path("page.png")), 16), 210u);
 
+    // The satellites, by their name in any case.
+    const ProcessResult satellites =
+        RunProgram({"map", "--log", ExampleLog, "--band", "sat", "-o", Path("sat.pdf")});
+    EXPECT_EQ(satellites.status, 0) << satellites.err;
+    EXPECT_NE(Read(Path("sat.pdf")).find("/Title (Grid squares worked on SAT)"), std::string::npos);
+
     // Centred on the station the log's contacts were made from, its MY_GRIDSQUARE.
     const ProcessResult paths = RunProgram(
         {"map", "--azimuthal", "--log", ExampleLog, "--band", "6m", "-o", Path("6m.pdf")});
@@ -232,7 +283,7 @@ TEST_F(MapCommandTest, DrawsTheGridsOfALogAndThePathsOfItsContacts) {
     EXPECT_EQ(paths.err, "");
     EXPECT_NE(Read(Path("6m.pdf")).find("/Title (Azimuthal equidistant map centred on FN31pr)"),
               std::string::npos);
-    ExpectOnly({"2m.svg", "6m.pdf", "all.pdf", "page.png"});
+    ExpectOnly({"2m.svg", "6m.pdf", "all.pdf", "page.png", "sat.pdf"});
 }
 
 TEST_F(MapCommandTest, ALogWithoutAGridToMapIsRefused) {

@@ -88,6 +88,12 @@ TEST(AzimuthalMapTest, TheAntipodeLiesOnTheOuterCircle) {
             AngleApart(Direction(layout.view.pageCentre(), path.end), path.bearing.Short.Bearing),
             0.01);
         EXPECT_EQ(path.bearing.Short.Kilometers, 19970);
+        // Rings every 1000 km, too close on this page for each to have a label: every second
+        // has one, the innermost with the unit.
+        EXPECT_EQ(layout.ringStep, 1000);
+        EXPECT_EQ(Ring(layout, 1000).label, "");
+        EXPECT_EQ(Ring(layout, 2000).label, "2000 km");
+        EXPECT_EQ(Ring(layout, 4000).label, "4000");
     }
 }
 

@@ -31,6 +31,8 @@ TEST(GridMapTest, LocatorsNameTheirSquaresAndFields) {
              {"AA00", GeoBox{-180, -90, -178, -89}},
              {"RR99", GeoBox{178, 89, 180, 90}},
              {"SS", std::nullopt},
+             {"SA", std::nullopt},
+             {"AS09", std::nullopt},
              {"FN3", std::nullopt},
              {"FN3x", std::nullopt},
              {"FN31pr", std::nullopt},
@@ -178,6 +180,45 @@ TEST(GridMapTest, SquaresAndFieldsAreNamedWhereTheyFit) {
     const PagePoint corner = layout.view.Place({-74, 41});
     EXPECT_NEAR(layout.homeAt->x - corner.x, 1.2917 * layout.view.scale(), 1e-3);
     EXPECT_NEAR(corner.y - layout.homeAt->y, 0.7292 * layout.view.scale(), 1e-3);
+}
+
+// Where the squares are small, their locators are written smaller: each stays within its own
+// square, its ink clear of the lines on either side. Squares of the open Atlantic, where no shore
+// runs, on a map from EN50 to IO50.
+TEST(GridMapTest, ASquaresLocatorStaysWithinTheSquare) {
+    GridMap map;
+    map.worked = {Cell("EN50"), Cell("IO50")};
+    Canvas canvas = std::get<Canvas>(Canvas::Make(ImageFormat::Png, 1000, 1000));
+    auto made = LayOutGridMap(map, canvas);
+    const GridLayout& layout = std::get<GridLayout>(made);
+    const double scale = layout.view.scale();
+    // Squares of some 11 pixels a degree, whose locators are well under the page's usual size.
+    ASSERT_LT(scale, 12);
+    const WorldLinesResult world =
+        LoadWorldLines(TESSERA_WORLD_LINES, GridKilometresPerUnit(map, 1000, 1000));
+    DrawGridMap(layout, std::get<WorldLines>(world), canvas);
+    const PngPixels pixels(std::get<std::string>(canvas.Finish()));
+    ASSERT_TRUE(pixels.valid());
+    // Ink of the letters, darker than the light lines of the squares and the background.
+    const auto dark = [&](int x, int y) { return (pixels.At(x, y) >> 16) < 0xA0; };
+    for (const std::string_view locator : {"GO65", "GO75", "GO85"}) {
+        const GridCell cell = Cell(locator);
+        const PagePoint corner =
+            layout.view.Place({-180 + 2.0 * cell.column, -90.0 + cell.row + 1});
+        const int left = static_cast<int>(corner.x);
+        const int right = static_cast<int>(corner.x + 2 * scale);
+        const int top = static_cast<int>(corner.y);
+        bool inked = false;
+        for (int y = top + 1; y <= top + static_cast<int>(scale / 2) + 1; ++y) {
+            for (const int x : {left - 1, left, right - 1, right}) {
+                EXPECT_FALSE(dark(x, y)) << locator << " at " << x << "," << y;
+            }
+            for (int x = left + 1; x < right - 1; ++x) {
+                inked = inked || dark(x, y);
+            }
+        }
+        EXPECT_TRUE(inked) << locator << " is written";
+    }
 }
 
 } // namespace
