@@ -1,11 +1,8 @@
 #include "cli/file_output.hpp"
 
-#include "cli/text.hpp"
-
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,14 +13,8 @@ namespace tessera::cli {
 
 namespace {
 
-std::string Failed(std::string_view what, const std::string& path, int error) {
-    std::string message(what);
-    message += ' ';
-    AppendPrintable(message, path);
-    message += ": ";
-    message += std::strerror(error);
-    return message;
-}
+// Bytes gathered before they go to the file in one write.
+constexpr std::size_t Piece = 1 << 16;
 
 // The mode a new file gets: the one it replaces, or what the user's mask leaves of rw-rw-rw-.
 mode_t ModeFor(const struct stat* existing) {
@@ -37,35 +28,34 @@ mode_t ModeFor(const struct stat* existing) {
 
 } // namespace
 
-std::variant<FileReplacement, std::string> FileReplacement::Begin(const std::string& path) {
+std::variant<FileReplacement, int> FileReplacement::Begin(const std::string& path) {
     struct stat status {};
     const bool exists = stat(path.c_str(), &status) == 0;
     if (exists && !S_ISREG(status.st_mode)) {
-        return Failed("cannot write", path, S_ISDIR(status.st_mode) ? EISDIR : EINVAL);
+        return S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
     }
     const std::size_t slash = path.rfind('/');
     const std::string folder = slash == std::string::npos ? "" : path.substr(0, slash + 1);
     const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    std::string temporary = folder + "." + name + ".XXXXXX";
-    std::vector<char> pattern(temporary.begin(), temporary.end());
-    pattern.push_back('\0');
-    const int fd = mkstemp(pattern.data());
+    const std::string pattern = folder + "." + name + ".XXXXXX";
+    std::vector<char> temporary(pattern.begin(), pattern.end());
+    temporary.push_back('\0');
+    const int fd = mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) {
-        return Failed("cannot write", path, errno);
+        return errno;
     }
-    temporary.assign(pattern.data());
     if (fchmod(fd, ModeFor(exists ? &status : nullptr)) != 0) {
         const int error = errno;
         close(fd);
-        unlink(temporary.c_str());
-        return Failed("cannot write", path, error);
+        unlink(temporary.data());
+        return error;
     }
-    return FileReplacement(path, std::move(temporary), fd);
+    return FileReplacement(path, temporary.data(), fd);
 }
 
 FileReplacement::FileReplacement(FileReplacement&& other) noexcept
     : path_(std::move(other.path_)), temporary_(std::move(other.temporary_)),
-      fd_(std::exchange(other.fd_, -1)) {
+      fd_(std::exchange(other.fd_, -1)), pending_(std::move(other.pending_)), error_(other.error_) {
     other.temporary_.clear();
 }
 
@@ -78,16 +68,33 @@ FileReplacement::~FileReplacement() {
     }
 }
 
-std::string FileReplacement::Commit(std::string_view bytes) {
-    while (!bytes.empty()) {
+void FileReplacement::Write(std::string_view bytes) {
+    pending_ += bytes;
+    if (pending_.size() >= Piece) {
+        Flush();
+    }
+}
+
+void FileReplacement::Flush() {
+    std::string_view bytes = pending_;
+    while (error_ == 0 && !bytes.empty()) {
         const ssize_t written = write(fd_, bytes.data(), bytes.size());
         if (written < 0 && errno == EINTR) {
             continue;
         }
         if (written <= 0) {
-            return Failed("cannot write", path_, written < 0 ? errno : ENOSPC);
+            error_ = written < 0 ? errno : ENOSPC;
+            break;
         }
         bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    pending_.clear();
+}
+
+int FileReplacement::Commit() {
+    Flush();
+    if (error_ != 0) {
+        return error_;
     }
     // On the disk before it takes the old file's place, so that a crash leaves one or the other.
     int error = fsync(fd_) == 0 ? 0 : errno;
@@ -95,13 +102,13 @@ std::string FileReplacement::Commit(std::string_view bytes) {
         error = errno;
     }
     if (error != 0) {
-        return Failed("cannot write", path_, error);
+        return error;
     }
     if (std::rename(temporary_.c_str(), path_.c_str()) != 0) {
-        return Failed("cannot write", path_, errno);
+        return errno;
     }
     temporary_.clear();
-    return {};
+    return 0;
 }
 
 } // namespace tessera::cli

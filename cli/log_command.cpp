@@ -1,14 +1,16 @@
-#include "cli/adif_writer.hpp"
+#include "cli/file_output.hpp"
 #include "cli/header_line.hpp"
 #include "cli/log_commands.hpp"
 #include "cli/log_session.hpp"
 #include "cli/rows.hpp"
+#include "cli/text.hpp"
 #include "logbook/contact_path.hpp"
 
 #include <cstdio>
-#include <memory>
 #include <optional>
 #include <string>
+#include <sys/stat.h>
+#include <utility>
 
 namespace tessera::cli {
 
@@ -75,6 +77,34 @@ void WriteRow(RowWriter& row, const LogRow& log) {
     Optional(row, "long_path_miles", whole([](const BearingPaths& p) { return p.Long.Miles; }));
 }
 
+// The file --write-adif writes the log to, never the file being read: refused when it is the
+// file `inputFd` reads (the same file under any name, through symbolic or hard links), a folder
+// or anything else but a regular file, and when no file can be made beside it.
+Answer<FileReplacement> AdifOutput(const std::string& path, int inputFd) {
+    const auto refused = [&path](std::string_view why) {
+        return Refusal{"--write-adif " + Quoted(path) + ": " + std::string(why)};
+    };
+    struct stat input {};
+    struct stat existing {};
+    if (::stat(path.c_str(), &existing) == 0) {
+        if (::fstat(inputFd, &input) == 0 && input.st_dev == existing.st_dev &&
+            input.st_ino == existing.st_ino) {
+            return refused("is the log being read; write it to another file");
+        }
+        if (S_ISDIR(existing.st_mode)) {
+            return refused("is a folder");
+        }
+        if (!S_ISREG(existing.st_mode)) {
+            return refused("is not a regular file");
+        }
+    }
+    auto output = FileReplacement::Begin(path);
+    if (const auto* error = std::get_if<int>(&output)) {
+        return refused(ErrorText(*error));
+    }
+    return std::move(std::get<FileReplacement>(output));
+}
+
 } // namespace
 
 int RunLog(const Options& options, const Streams& streams) {
@@ -83,14 +113,14 @@ int RunLog(const Options& options, const Streams& streams) {
         return *status;
     }
     const std::optional<NamedStation>& from = session.station();
-    std::unique_ptr<AdifWriter> writer;
+    std::optional<FileReplacement> writer;
     if (options.writeAdif) {
-        auto created = AdifWriter::Create(*options.writeAdif, session.fd());
+        auto created = AdifOutput(*options.writeAdif, session.fd());
         if (const auto* refusal = std::get_if<Refusal>(&created)) {
             session.Message(refusal->message);
             return session.Finish(WrongUsage);
         }
-        writer = std::move(std::get<std::unique_ptr<AdifWriter>>(created));
+        writer.emplace(std::move(std::get<FileReplacement>(created)));
     }
     WriteHeader<LogRow>(session.out(), options);
     long contacts = 0;

@@ -135,6 +135,8 @@ private:
              std::variant<Layout, maps::ProjectionFailure> (*layOut)(const Map&, maps::Canvas&),
              void (*draw)(const Layout&, const maps::WorldLines&, maps::Canvas&),
              const std::type_identity_t<std::function<void(const Layout&)>>& drawn = {});
+    // Says that the map cannot be written to its file, and why.
+    void CannotWrite(int error);
     void Message(std::string_view message);
     // Ends the run: the exit status, at least `status`; 1 where something given was left out or
     // the log had a fault, 2 where the log's messages could not be written.
@@ -153,8 +155,8 @@ int MapRun::Run() {
     // The output is opened before the log is read and the map drawn, so that one that cannot be
     // written costs nothing.
     auto replacement = FileReplacement::Begin(options_.output);
-    if (const auto* failure = std::get_if<std::string>(&replacement)) {
-        Message(*failure);
+    if (const auto* error = std::get_if<int>(&replacement)) {
+        CannotWrite(*error);
         return Finish(WrongUsage);
     }
     FileReplacement& output = std::get<FileReplacement>(replacement);
@@ -358,8 +360,9 @@ int MapRun::Draw(FileReplacement& output, const Map& map,
         Message(failure->message);
         return WrongUsage;
     }
-    if (const std::string failure = output.Commit(std::get<std::string>(bytes)); !failure.empty()) {
-        Message(failure);
+    output.Write(std::get<std::string>(bytes));
+    if (const int error = output.Commit(); error != 0) {
+        CannotWrite(error);
         return WrongUsage;
     }
     if (drawn) {
@@ -389,6 +392,12 @@ bool MapRun::TakeStationFile(std::vector<maps::MapStation>& targets) {
                 std::get<Refusal>(station).message + "; the station is left out of the map");
     }
     return true;
+}
+
+void MapRun::CannotWrite(int error) {
+    std::string message = "cannot write ";
+    AppendPrintable(message, options_.output);
+    Message(message + ": " + ErrorText(error));
 }
 
 void MapRun::Message(std::string_view message) {
