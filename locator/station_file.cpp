@@ -1,6 +1,7 @@
 #include "locator/station_file.hpp"
 
 #include "locator/station_text.hpp"
+#include "locator/utf8.hpp"
 
 #include <algorithm>
 #include <cerrno>

@@ -4,29 +4,9 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
-#include <cstring>
 
 namespace tessera {
 namespace {
-
-// The length of the plain ASCII run at the start of `s`, found a block of 32 bytes at a time and
-// then byte by byte.
-std::size_t AsciiPrefix(std::string_view s) {
-    constexpr std::uint64_t HighBits = 0x8080808080808080U;
-    std::size_t i = 0;
-    for (; s.size() - i >= 32; i += 32) {
-        std::uint64_t words[4];
-        std::memcpy(words, s.data() + i, sizeof words);
-        if (((words[0] | words[1] | words[2] | words[3]) & HighBits) != 0) {
-            break;
-        }
-    }
-    while (i < s.size() && static_cast<unsigned char>(s[i]) < 0x80) {
-        ++i;
-    }
-    return i;
-}
 
 // The UTF-8 form of every byte read as Windows-1252.
 class Windows1252 {
@@ -62,17 +42,6 @@ private:
 };
 
 } // namespace
-
-bool IsValidUtf8(std::string_view s) {
-    for (std::size_t i = AsciiPrefix(s); i < s.size(); i += AsciiPrefix(s.substr(i))) {
-        const std::size_t length = Utf8SequenceLength(s.substr(i));
-        if (length == 0) {
-            return false;
-        }
-        i += length;
-    }
-    return true;
-}
 
 std::size_t Windows1252Size(std::string_view bytes) {
     return Windows1252::Table().DecodedSize(bytes);

@@ -9,10 +9,6 @@ namespace tessera {
 // Dropped from the start of a station file.
 inline constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
-// Whether all of `text` is well-formed UTF-8. Plain ASCII, the bulk of a station file, is passed
-// over a block of bytes at a time.
-bool IsValidUtf8(std::string_view text);
-
 // The bytes of a text that is not UTF-8, read as Windows-1252 and written as UTF-8: the size of
 // that text, and the writing of it at `out`, Windows1252Size(bytes) bytes. Bytes past ASCII never
 // become a CR or an LF, so the text has the lines the bytes have.

@@ -1,6 +1,8 @@
 #include "locator/utf8.hpp"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace tessera {
 
@@ -12,6 +14,24 @@ constexpr std::array<char32_t, 32> Windows1252High = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
+
+// The length of the plain ASCII run at the start of `s`, found a block of 32 bytes at a time and
+// then byte by byte.
+std::size_t AsciiPrefix(std::string_view s) {
+    constexpr std::uint64_t HighBits = 0x8080808080808080U;
+    std::size_t i = 0;
+    for (; s.size() - i >= 32; i += 32) {
+        std::uint64_t words[4];
+        std::memcpy(words, s.data() + i, sizeof words);
+        if (((words[0] | words[1] | words[2] | words[3]) & HighBits) != 0) {
+            break;
+        }
+    }
+    while (i < s.size() && static_cast<unsigned char>(s[i]) < 0x80) {
+        ++i;
+    }
+    return i;
+}
 
 } // namespace
 
@@ -73,6 +93,17 @@ void AppendUtf8(std::string& out, char32_t codePoint) {
 
 char32_t Windows1252Character(unsigned char byte) {
     return byte >= 0x80 && byte <= 0x9F ? Windows1252High[byte - 0x80] : byte;
+}
+
+bool IsValidUtf8(std::string_view s) {
+    for (std::size_t i = AsciiPrefix(s); i < s.size(); i += AsciiPrefix(s.substr(i))) {
+        const std::size_t length = Utf8SequenceLength(s.substr(i));
+        if (length == 0) {
+            return false;
+        }
+        i += length;
+    }
+    return true;
 }
 
 } // namespace tessera

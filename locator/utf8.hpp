@@ -15,6 +15,10 @@ constexpr bool IsUtf8Continuation(unsigned char byte) {
 // stray or truncated byte, an overlong form, a surrogate, anything past U+10FFFF, or no bytes).
 std::size_t Utf8SequenceLength(std::string_view bytes);
 
+// Whether all of `text` is well-formed UTF-8. Plain ASCII, the bulk of a station file or a log, is
+// passed over a block of bytes at a time.
+bool IsValidUtf8(std::string_view text);
+
 // Appends the UTF-8 form of one code point (at most U+10FFFF).
 void AppendUtf8(std::string& out, char32_t codePoint);
 

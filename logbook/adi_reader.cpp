@@ -55,17 +55,6 @@ std::size_t NextTag(std::string_view text, std::size_t from) {
     return std::min(text.find('<', near), text.size());
 }
 
-bool IsWellFormedUtf8(std::string_view bytes) {
-    while (!bytes.empty()) {
-        const std::size_t length = Utf8SequenceLength(bytes);
-        if (length == 0) {
-            return false;
-        }
-        bytes.remove_prefix(length);
-    }
-    return true;
-}
-
 } // namespace
 
 void AdiReader::Feed(std::string_view bytes) {
@@ -272,7 +261,7 @@ void AdiReader::KeepField(const Tag& tag, std::size_t tagAt, std::size_t from, s
     }
     std::string_view text = data;
     if (!ascii) {
-        if (encoding_ == Encoding::Utf8 && !IsWellFormedUtf8(data)) {
+        if (encoding_ == Encoding::Utf8 && !IsValidUtf8(data)) {
             Problem(tagAt, std::string(specifier) +
                                " is not UTF-8, as the rest of the file is: the field is ignored");
             return;
