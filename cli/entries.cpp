@@ -1,6 +1,7 @@
 #include "cli/entries.hpp"
 
 #include "cli/text.hpp"
+#include "locator/ascii.hpp"
 #include "locator/bearing.hpp"
 #include "locator/coordinate_entry.hpp"
 #include "locator/decimal_entry.hpp"
@@ -371,7 +372,7 @@ Answer<Located> PositionOfFields(Fields fields, bool centre) {
     auto& square = std::get<GridSquare>(read);
     const Position point = centre ? square.centre : StationPosition(square);
     for (char& c : square.text) {
-        c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+        c = AsciiUpper(c);
     }
     return Located{std::move(square.text), point, DescribePosition(point)};
 }

@@ -1,7 +1,7 @@
 #include "cli/map_options.hpp"
 
 #include "cli/text.hpp"
-#include "logbook/ascii.hpp"
+#include "locator/ascii.hpp"
 #include "maps/canvas.hpp"
 #include "maps/grid_map.hpp"
 
@@ -90,8 +90,8 @@ const std::array<MapOption, 9> Table = {{
      }},
     {"--band", "", "a band",
      [](MapOptions& o, std::string_view v) -> std::optional<UsageError> {
-         o.band = logbook::SameNoCase(v, "SAT") ? std::optional(logbook::SatelliteBand)
-                                                : logbook::BandNamed(v);
+         o.band =
+             SameNoCase(v, "SAT") ? std::optional(logbook::SatelliteBand) : logbook::BandNamed(v);
          if (!o.band) {
              return Wrong("--band", v, "no such band; the bands are " + BandNames());
          }

@@ -1,5 +1,6 @@
 #include "locator/grid_locator.hpp"
 
+#include "locator/ascii.hpp"
 #include "locator/utf8.hpp"
 
 #include <algorithm>
@@ -155,10 +156,6 @@ constexpr std::array<std::string_view, LongestLocator / 2> Rules = {
     "the extended subsquare is a letter A-X",
 };
 
-char UpperCase(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
 // A locator's position along one axis: whole degrees from its field and square, and the rest
 // counted in extended subsquares, of which a field holds 57600 either way (2880 to the degree of
 // longitude, 5760 to the degree of latitude).
@@ -282,7 +279,7 @@ LocatorReading ReadLocator(std::string_view text) {
     for (std::size_t i = 0; i < checked; ++i) {
         const Place place = Places[i / 2];
         // Every accepted character is ASCII, so up to the first fault bytes are characters.
-        const char c = UpperCase(text[i]);
+        const char c = AsciiUpper(text[i]);
         if (c < place.first || c > place.last) {
             return LocatorFault{i + 1, CharacterCount(text)};
         }
@@ -296,7 +293,7 @@ LocatorReading ReadLocator(std::string_view text) {
     GridSquare square;
     square.text.resize(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = UpperCase(text[i]);
+        const char c = AsciiUpper(text[i]);
         // Fields stay upper case; the letters of the later pairs are written lower case.
         square.text[i] = i >= 2 && c >= 'A' && c <= 'X' ? static_cast<char>(c - 'A' + 'a') : c;
     }

@@ -1,5 +1,6 @@
 #include "locator/station_location.hpp"
 
+#include "locator/ascii.hpp"
 #include "locator/number_text.hpp"
 #include "locator/utf8.hpp"
 
@@ -40,7 +41,7 @@ UpperCasedText UpperCase(std::string_view typed) {
             typed.remove_prefix(1);
         } else {
             for (const char c : typed.substr(0, length)) {
-                result.text += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+                result.text += AsciiUpper(c);
             }
             typed.remove_prefix(length);
         }
