@@ -47,10 +47,6 @@ void WriteRow(RowWriter& row, const logbook::BandCount& count, bool lists) {
     row.EndGroup();
 }
 
-std::string Contacts(long count) {
-    return std::to_string(count) + (count == 1 ? " contact" : " contacts");
-}
-
 } // namespace
 
 int RunGrids(const Options& options, const Streams& streams) {

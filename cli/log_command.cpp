@@ -164,8 +164,7 @@ int RunLog(const Options& options, const Streams& streams) {
         return session.Finish(WrongUsage);
     }
     if (withoutPaths > 0) {
-        session.Message(std::to_string(withoutPaths) + " of " + std::to_string(contacts) +
-                        (contacts == 1 ? " contact" : " contacts") +
+        session.Message(std::to_string(withoutPaths) + " of " + Contacts(contacts) +
                         " without a grid at both ends: no bearing");
     }
     if (writer) {

@@ -155,4 +155,8 @@ int LogSession::Finish(int status) {
                          [this](std::string_view message) { Message(message); });
 }
 
+std::string Contacts(long count) {
+    return std::to_string(count) + (count == 1 ? " contact" : " contacts");
+}
+
 } // namespace tessera::cli

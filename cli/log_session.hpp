@@ -79,4 +79,7 @@ private:
     logbook::LogReader reader_;
 };
 
+// A count of contacts in words: "1 contact", "12 contacts".
+std::string Contacts(long count);
+
 } // namespace tessera::cli

@@ -104,10 +104,6 @@ private:
     std::vector<std::string> order_;
 };
 
-std::string Contacts(long count) {
-    return std::to_string(count) + (count == 1 ? " contact" : " contacts");
-}
-
 class MapRun {
 public:
     MapRun(const MapOptions& options, const Streams& streams)
