@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <functional>
 
@@ -20,22 +21,13 @@ namespace {
 constexpr int SmallestSide = 200;
 constexpr int LargestSide = 8000;
 
-std::optional<int> WholeNumber(std::string_view text) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || text.empty()) {
-        return std::nullopt;
-    }
-    return value;
-}
-
 std::optional<PageSize> SizeOf(std::string_view text) {
     const std::size_t x = text.find_first_of("xX");
     if (x == std::string_view::npos) {
         return std::nullopt;
     }
-    const auto width = WholeNumber(text.substr(0, x));
-    const auto height = WholeNumber(text.substr(x + 1));
+    const auto width = WholeNumber(text.substr(0, x), 0, INT_MAX);
+    const auto height = WholeNumber(text.substr(x + 1), 0, INT_MAX);
     if (!width || !height) {
         return std::nullopt;
     }

@@ -73,17 +73,6 @@ constexpr std::string_view Commands = "locator, position, bearing, log, grids, w
 
 constexpr int MaxTimeout = 24 * 60 * 60;
 
-// A whole number from `low` to `high`, digits only.
-std::optional<int> WholeNumber(std::string_view text, int low, int high) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || text.front() == '-' || error != std::errc{} ||
-        end != text.data() + text.size() || value < low || value > high) {
-        return std::nullopt;
-    }
-    return value;
-}
-
 // A locator length as a user writes it: its digits alone.
 std::optional<LocatorPrecision> PrecisionNamed(std::string_view value) {
     const std::optional<int> characters = WholeNumber(value, 0, INT_MAX);
@@ -182,6 +171,16 @@ std::optional<UsageError> Conflict(const Options& options, std::string_view watc
 }
 
 } // namespace
+
+std::optional<int> WholeNumber(std::string_view text, int low, int high) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || text.front() == '-' || error != std::errc{} ||
+        end != text.data() + text.size() || value < low || value > high) {
+        return std::nullopt;
+    }
+    return value;
+}
 
 Invocation ParseArguments(std::span<const std::string_view> args) {
     Options options;

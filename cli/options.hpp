@@ -57,6 +57,9 @@ struct UsageError {
 
 using Invocation = std::variant<Options, ShowHelp, ShowVersion, UsageError>;
 
+// A whole number from `low` to `high`, written in digits alone (no sign, no blank).
+std::optional<int> WholeNumber(std::string_view text, int low, int high);
+
 // Whether an argument is an option: "-" and a letter or a second "-". One that starts with "-"
 // and a digit or a point is a negative number.
 bool IsOption(std::string_view arg);
